@@ -1,0 +1,430 @@
+// Terrain points and lines, and the catalogue of one block with its
+// collision queries.
+#include "terrain/estruturas.h"
+
+#include <cmath>
+
+#include "frame/auxiliar.h"
+#include "frame/interface.h"
+
+// ---------------------------------------------------------------------------
+// Report boxes
+
+void relataErro(const char* operacao, int codigo) { caixaMensagem(operacao, inttostr(codigo), ""); }
+
+void relataErroValor(int valor, const char* texto, int codigo) {
+    caixaMensagem(inttostr(valor), texto, inttostr(codigo));
+}
+
+void relataErroFatal(const char* operacao, int codigo) {
+    relataErro(operacao, codigo);
+    encerraFatal();
+}
+
+void relataErroValorFatal(int valor, const char* texto, int codigo) {
+    relataErroValor(valor, texto, codigo);
+    encerraFatal();
+}
+
+// ---------------------------------------------------------------------------
+// ObjetoJogo
+
+ObjetoJogo::ObjetoJogo() : posx(0.0), posy(0.0) {}
+ObjetoJogo::ObjetoJogo(double x, double y) : posx(x), posy(y) {}
+ObjetoJogo::~ObjetoJogo() {}
+
+// ---------------------------------------------------------------------------
+// LinhaCen
+
+namespace {
+
+bool aceitaInicia(int tip) {
+    return (tip >= LC_TIPO_PISO && tip <= LC_TIPO_GELO) || tip == LC_TIPO_MORTE || tip == LC_TIPO_ESPINHOS ||
+           tip == LC_TIPO_GELO2 || tip == LC_TIPO_POLIGONO_1 || tip == LC_TIPO_POLIGONO_2;
+}
+
+// Types whose points run left to right (also the ones the floor queries take).
+bool ordenadaPorX(int tip) {
+    return tip == LC_TIPO_PISO || tip == LC_TIPO_EQUILIBRIO || tip == LC_TIPO_OBSTETO || tip == LC_TIPO_TETO ||
+           tip == LC_TIPO_GELO || tip == LC_TIPO_MORTE || tip == LC_TIPO_ESPINHOS || tip == LC_TIPO_GELO2;
+}
+
+bool ehParede(int tip) { return tip == LC_TIPO_PAREDE_ESQ || tip == LC_TIPO_PAREDE_DIR; }
+
+void liga(ApontadorPontoCen antes, ApontadorPontoCen depois) {
+    antes->posterior = antes->direita = antes->abaixo = depois;
+    depois->anterior = depois->esquerda = depois->acima = antes;
+}
+
+ApontadorPontoCen novoPonto(double x, double y, char tipo) {
+    ApontadorPontoCen p = new PontoCen;
+    p->posx = x;
+    p->posy = y;
+    p->tipo = tipo;
+    p->anterior = p->esquerda = p->acima = nullptr;
+    p->posterior = p->direita = p->abaixo = nullptr;
+    return p;
+}
+
+}  // namespace
+
+void LinhaCen::inicia(int tip) {
+    if (!aceitaInicia(tip)) relataErroValorFatal(tip, ": LinhaCen::inicia() Erro ", ERRO_LINHA_INVALIDO);
+
+    // Any earlier chain now belongs to the catalogue slot it was copied into.
+    inicio = novoPonto(0.0, 0.0, PC_TIPO_DESLIGADO);
+    final = novoPonto(0.0, 0.0, PC_TIPO_DESLIGADO);
+    liga(inicio, final);
+
+    quantpontos = 0;
+    concluido = false;
+    cronometroGelo = 0;
+    enfeite = false;
+    tipo = static_cast<char>(tip);
+    cronoAnimGelo = 0;
+    frameGelo = 0;
+    piscaCaco = true;
+    dirGelo = 1;
+    velyGeloCaco = 0.0;
+    proximaLinha = nullptr;
+}
+
+void LinhaCen::ativaEnfeite() { enfeite = true; }
+
+void LinhaCen::inserePonto(double x, double y, int tip, bool ordemAntes) {
+    static const char* const nome = "LinhaCen::inserePonto() Erro ";
+    if (tip != PC_TIPO_SUPERFICIE) relataErroValorFatal(tip, " : LinhaCen::inserePonto() Erro ", ERRO_PONTO_INVALIDO);
+    if (concluido) relataErroFatal(nome, ERRO_LINHA_CONCLUIDA);
+    if (!inicio) relataErroFatal(nome, ERRO_LINHA_INICIO_NULL);
+    if (!final) relataErroFatal(nome, ERRO_LINHA_FINAL_NULL);
+
+    ApontadorPontoCen vizinho = ordemAntes ? inicio->posterior : final->anterior;
+    if (!vizinho) relataErroFatal(nome, ordemAntes ? ERRO_LINHA_INICIOPOSTERIOR_NULL : ERRO_LINHA_FINALANTERIOR_NULL);
+
+    if (vizinho->tipo == PC_TIPO_SUPERFICIE) {
+        bool emOrdem = true;
+        if (ordenadaPorX(tipo))
+            emOrdem = ordemAntes ? x < vizinho->posx : x > vizinho->posx;
+        else if (ehParede(tipo))
+            emOrdem = ordemAntes ? y < vizinho->posy : y > vizinho->posy;
+        if (!emOrdem) relataErroFatal(nome, ERRO_FORMATO_LINHA);
+    }
+
+    ApontadorPontoCen p = novoPonto(x, y, PC_TIPO_SUPERFICIE);
+    if (ordemAntes) {
+        liga(p, vizinho);
+        liga(inicio, p);
+    } else {
+        liga(vizinho, p);
+        liga(p, final);
+    }
+    ++quantpontos;
+}
+
+void LinhaCen::esvazia() {
+    ApontadorPontoCen p = inicio;
+    while (p) {
+        ApontadorPontoCen seguinte = p->posterior;
+        delete p;
+        p = seguinte;
+    }
+    inicio = nullptr;
+    final = nullptr;
+    quantpontos = 0;
+    cronometroGelo = 0;
+    enfeite = false;
+    cronoAnimGelo = 0;
+    frameGelo = 0;
+    piscaCaco = true;
+    dirGelo = 1;
+}
+
+void LinhaCen::conclui() {
+    static const char* const nome = "LinhaCen::conclui() Erro ";
+    if (!inicio) relataErroFatal(nome, ERRO_LINHA_INICIO_NULL);
+    if (!final) relataErroFatal(nome, ERRO_LINHA_FINAL_NULL);
+
+    concluido = true;
+    for (ApontadorPontoCen p = inicio->posterior; p && p != final; p = p->posterior) {
+        if (p->tipo == PC_TIPO_SUPERFICIE) {
+            p->tipo = PC_TIPO_EXTREMO;
+            break;
+        }
+    }
+    for (ApontadorPontoCen p = final->anterior; p && p != inicio; p = p->anterior) {
+        if (p->tipo == PC_TIPO_SUPERFICIE) {
+            p->tipo = PC_TIPO_EXTREMO;
+            break;
+        }
+    }
+
+    // An ice line without points has no end to take the shard height from:
+    // the height stays as it was.
+    ApontadorPontoCen extremo = nullptr;
+    if (tipo == LC_TIPO_GELO) {
+        if (dirGelo == 1)
+            extremo = obtemExtremo(true);
+        else if (dirGelo == -1)
+            extremo = obtemExtremo(false);
+    } else if (tipo == LC_TIPO_GELO2) {
+        extremo = obtemExtremo(true);
+    }
+    if (extremo) posyGeloCaco = extremo->posy;
+}
+
+ApontadorPontoCen LinhaCen::obtemExtremo(bool extremoAnterior) {
+    static const char* const nome = "LinhaCen::obtemExtremo() Erro ";
+    if (enfeite) {
+        relataErro(nome, ERRO_LINHA_ENFEITE_SEM_EXTREMO);
+        return nullptr;
+    }
+    if (!concluido) relataErroFatal(nome, ERRO_NAO_CONCLUIDA_SEM_EXTREMO);
+    if (!inicio) relataErroFatal(nome, ERRO_LINHA_INICIO_NULL);
+    if (!final) relataErroFatal(nome, ERRO_LINHA_FINAL_NULL);
+
+    if (extremoAnterior) {
+        for (ApontadorPontoCen p = inicio->posterior; p && p != final; p = p->posterior)
+            if (p->tipo == PC_TIPO_EXTREMO) return p;
+    } else {
+        for (ApontadorPontoCen p = final->anterior; p && p != inicio; p = p->anterior)
+            if (p->tipo == PC_TIPO_EXTREMO) return p;
+    }
+    relataErro(nome, ERRO_NAO_ACHOU_EXTREMO);
+    return nullptr;
+}
+
+void LinhaCen::verificaCorrente(const char* operacao) {
+    if (!inicio) relataErroFatal(operacao, ERRO_LINHA_INICIO_NULL);
+    if (!final) relataErroFatal(operacao, ERRO_LINHA_FINAL_NULL);
+    if (!inicio->posterior) relataErroFatal(operacao, ERRO_LINHA_INICIOPOSTERIOR_NULL);
+}
+
+double LinhaCen::interpolaPiso(double x, bool queroPraBaixo) {
+    static const char* const nome = "LinhaCen::interpolaPiso() Erro ";
+    if (!ordenadaPorX(tipo)) {
+        relataErro(nome, ERRO_NAO_PISO);
+        return 340.0;
+    }
+    verificaCorrente(nome);
+    for (ApontadorPontoCen a = inicio->direita; a != final && a->direita != final; a = a->direita) {
+        ApontadorPontoCen b = a->direita;
+        if (a->posx <= x && x < b->posx) {
+            const double s = (b->posy - a->posy) / (b->posx - a->posx);
+            return s * x + (a->posy - s * a->posx);
+        }
+    }
+    return queroPraBaixo ? 340.0 : -40.0;
+}
+
+double LinhaCen::interpolaParede(double y) {
+    static const char* const nome = "LinhaCen::interpolaParede() Erro ";
+    if (!ehParede(tipo)) {
+        relataErro(nome, ERRO_NAO_PAREDE);
+        return 0.0;
+    }
+    verificaCorrente(nome);
+    for (ApontadorPontoCen a = inicio->abaixo; a != final && a->abaixo != final; a = a->abaixo) {
+        ApontadorPontoCen b = a->abaixo;
+        if (a->posy <= y && y < b->posy) {
+            const double t = (b->posx - a->posx) / (b->posy - a->posy);
+            return t * y + (a->posx - t * a->posy);
+        }
+    }
+    return tipo == LC_TIPO_PAREDE_ESQ ? -40.0 : 440.0;
+}
+
+double LinhaCen::anguloPiso(double x) {
+    static const char* const nome = "LinhaCen::anguloPiso() Erro ";
+    if (!ordenadaPorX(tipo)) {
+        relataErro(nome, ERRO_NAO_PISO);
+        return 0.0;
+    }
+    verificaCorrente(nome);
+    for (ApontadorPontoCen a = inicio->direita; a != final && a->direita != final; a = a->direita) {
+        ApontadorPontoCen b = a->direita;
+        if (a->posx <= x && x < b->posx) return std::atan2(b->posy - a->posy, b->posx - a->posx);
+    }
+    return 0.0;
+}
+
+double LinhaCen::anguloParede(double y) {
+    static const char* const nome = "LinhaCen::anguloParede() Erro ";
+    if (!ehParede(tipo)) {
+        relataErro(nome, ERRO_NAO_PAREDE);
+        return 0.0;
+    }
+    verificaCorrente(nome);
+    for (ApontadorPontoCen a = inicio->abaixo; a != final && a->abaixo != final; a = a->abaixo) {
+        ApontadorPontoCen b = a->abaixo;
+        if (a->posy <= y && y < b->posy) return std::atan2(b->posx - a->posx, b->posy - a->posy);
+    }
+    return 0.0;
+}
+
+// ---------------------------------------------------------------------------
+// Catalogo
+
+Catalogo::Catalogo() { inicia(); }
+
+Catalogo::~Catalogo() {
+    for (short i = 0; i < depoisUltima; ++i) linha[i].esvazia();
+    for (short i = 0; i < depoisUltimoPoligono; ++i) poligono[i].esvazia();
+}
+
+void Catalogo::inicia() {
+    depoisUltimoPoligono = 0;
+    depoisUltima = 0;
+    mancha.posx = 440;
+    mancha.posy = 340;
+    mancha.tipo = 1;
+    posyDetritos = 340.0;
+    velyDetritos = 0.0;
+    cronoDetritos = 0;
+}
+
+void Catalogo::insereLinha(LinhaCen* novaLinha) {
+    if (!novaLinha) return;
+    if (depoisUltima >= CATALOGO_MAX_LINHAS) {
+        relataErro("Catalogo::insereLinha() Erro ", ERRO_CATALOGO_MAX_LINHAS);
+        novaLinha->esvazia();  // refused: nobody else would free its chain
+        return;
+    }
+    linha[depoisUltima] = *novaLinha;
+    ++depoisUltima;
+}
+
+void Catalogo::inserePoligono(LinhaCen* novoPoligono) {
+    if (!novoPoligono) return;
+    if (depoisUltimoPoligono >= CATALOGO_MAX_POLIGONOS) {
+        relataErro("Catalogo::inserePoligono() Erro ", ERRO_CATALOGO_MAX_POLIGONOS);
+        novoPoligono->esvazia();
+        return;
+    }
+    poligono[depoisUltimoPoligono] = *novoPoligono;
+    ++depoisUltimoPoligono;
+}
+
+void Catalogo::esvazia() {
+    for (short i = 0; i < depoisUltima; ++i) linha[i].esvazia();
+    for (short i = 0; i < depoisUltimoPoligono; ++i) poligono[i].esvazia();
+    depoisUltima = 0;
+    depoisUltimoPoligono = 0;
+    mancha.posx = 440;
+    mancha.posy = 340;
+    mancha.tipo = 1;
+    posyDetritos = 340.0;
+    velyDetritos = 0.0;
+}
+
+namespace {
+
+bool ehPisoDeteccao(int tip) {
+    return tip == LC_TIPO_PISO || tip == LC_TIPO_EQUILIBRIO || tip == LC_TIPO_GELO || tip == LC_TIPO_MORTE ||
+           tip == LC_TIPO_ESPINHOS || tip == LC_TIPO_GELO2;
+}
+
+}  // namespace
+
+LinhaCen* Catalogo::detectaParede(double x, double y, short direcao, double folga_acima, double folga_abaixo) {
+    static const char* const nome = "Catalogo::detectaParede() Erro ";
+    if (depoisUltima == 0) {
+        relataErro(nome, ERRO_CATALOGO_CABECA_NULL);
+        return nullptr;
+    }
+    if (direcao != -1 && direcao != 1) {
+        relataErro(nome, ERRO_DIRECAO_INVALIDA);
+        return nullptr;
+    }
+    if (folga_acima < 0 || folga_abaixo < 0) {
+        relataErro(nome, ERRO_FOLGA_NEGATIVA);
+        return nullptr;
+    }
+
+    const int tipoProcurado = direcao == -1 ? LC_TIPO_PAREDE_ESQ : LC_TIPO_PAREDE_DIR;
+    double x_candidato = direcao == -1 ? -40.0 : 440.0;
+    short candidato = -1;
+    const double alturas[3] = {y, y - folga_acima, y + folga_abaixo};
+    const bool tomada[3] = {true, folga_acima != 0, folga_abaixo != 0};
+    for (short i = 0; i < depoisUltima; ++i) {
+        if (linha[i].enfeite || linha[i].tipo != tipoProcurado) continue;
+        for (int k = 0; k < 3; ++k) {
+            if (!tomada[k]) continue;
+            const double s = linha[i].interpolaParede(alturas[k]);
+            const bool melhor = direcao == -1 ? (x_candidato < s && s < x) : (x < s && s < x_candidato);
+            if (melhor) {
+                x_candidato = s;
+                candidato = i;
+            }
+        }
+    }
+    return candidato < 0 ? nullptr : &linha[candidato];
+}
+
+LinhaCen* Catalogo::detectaPiso(double x, double y, bool queroPisoAbaixo, double folga_dir, double folga_esq) {
+    static const char* const nome = "Catalogo::detectaPiso() Erro ";
+    if (depoisUltima == 0) {
+        relataErro(nome, ERRO_CATALOGO_CABECA_NULL);
+        return nullptr;
+    }
+    if (folga_dir < 0 || folga_esq < 0) {
+        relataErro(nome, ERRO_FOLGA_NEGATIVA);
+        return nullptr;
+    }
+
+    double y_candidato = queroPisoAbaixo ? 340.0 : -40.0;
+    short candidato = -1;
+    const double xs[3] = {x, x + folga_dir, x - folga_esq};
+    const bool tomada[3] = {true, folga_dir != 0, folga_esq != 0};
+    for (short i = 0; i < depoisUltima; ++i) {
+        if (linha[i].enfeite || !ehPisoDeteccao(linha[i].tipo)) continue;
+        for (int k = 0; k < 3; ++k) {
+            if (!tomada[k]) continue;
+            const double s = linha[i].interpolaPiso(xs[k], queroPisoAbaixo);
+            const bool melhor = queroPisoAbaixo ? (y <= s && s < y_candidato) : (y_candidato < s && s <= y);
+            if (melhor) {
+                y_candidato = s;
+                candidato = i;
+            }
+        }
+    }
+    return candidato < 0 ? nullptr : &linha[candidato];
+}
+
+LinhaCen* Catalogo::detectaObsTeto(double x, double y, double folga_dir, double folga_esq) {
+    static const char* const nome = "Catalogo::detectaObsTeto() Erro ";
+    if (depoisUltima == 0) {
+        relataErro(nome, ERRO_CATALOGO_CABECA_NULL);
+        return nullptr;
+    }
+    if (folga_dir < 0 || folga_esq < 0) {
+        relataErro(nome, ERRO_FOLGA_NEGATIVA);
+        return nullptr;
+    }
+
+    double y_candidato = -40.0;
+    short candidato = -1;
+    const double xs[3] = {x, x + folga_dir, x - folga_esq};
+    const bool tomada[3] = {true, folga_dir != 0, folga_esq != 0};
+    for (short i = 0; i < depoisUltima; ++i) {
+        if (linha[i].enfeite || linha[i].tipo != LC_TIPO_OBSTETO) continue;
+        for (int k = 0; k < 3; ++k) {
+            if (!tomada[k]) continue;
+            const double s = linha[i].interpolaPiso(xs[k], false);
+            if (y_candidato < s && s <= y) {
+                y_candidato = s;
+                candidato = i;
+            }
+        }
+    }
+    return candidato < 0 ? nullptr : &linha[candidato];
+}
+
+LinhaCen* Catalogo::detectaGelo() {
+    if (depoisUltima == 0) {
+        relataErro("Catalogo::detectaGelo() Erro ", ERRO_CATALOGO_CABECA_NULL);
+        return nullptr;
+    }
+    for (short i = 0; i < depoisUltima; ++i)
+        if (!linha[i].enfeite && (linha[i].tipo == LC_TIPO_GELO || linha[i].tipo == LC_TIPO_GELO2)) return &linha[i];
+    return nullptr;
+}
