@@ -1,0 +1,351 @@
+#include "level/blocos.h"
+
+#include "terrain/estruturas.h"
+
+// Each row: its entries in building order, then its stain. An entry is
+// {type, condition, ornament, ice side, {points}}; the points of a floor-like
+// line run left to right, those of a wall top to bottom, those of a polygon
+// around its outline. Lines come before polygons, the background polygon
+// (LC_TIPO_POLIGONO_2) first among them, and whatever the conditions the last
+// entry built is rock (LC_TIPO_POLIGONO_1). Rock outlines repeat the points of
+// the lines they lie along, so that the drawn rock and the collision lines
+// meet exactly.
+//
+// Rows without entries, other than 0 and 19-23, are still to be laid out; the
+// stains of their blocks are already in place.
+
+namespace {
+const ManchaBloco SEM_MANCHA = {false, 440, 340, 1};
+}  // namespace
+
+const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
+    // 0 BLOCO_NULO: no terrain
+    {{}, SEM_MANCHA},
+    // 1 BLOCO_I_1
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{298, 0}, {286, 36.7}, {279, 80.1}, {274, 124.7}, {280, 189}, {279, 228.3}, {277, 260.1},
+           {270, 300.7}, {270, 400.7}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{270, 17}, {320, 17}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{298, 0}, {286, 36.7}, {279, 80.1}, {274, 124.7}, {280, 189}, {279, 228.3}, {277, 260.1},
+           {270, 300.7}, {270, 400.7}, {402, 302}, {402, -2}}},
+     },
+     SEM_MANCHA},
+    // 2 BLOCO_I_2
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{331, -100}, {334, 55}, {327, 172}, {323, 219}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{249, 205}, {323, 209}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{193, 203}, {249, 205}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{121, 202}, {193, 203}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{121, 202}, {130, 380}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{304, 17}, {364, 22}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{180, 295}, {280, 295}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0,
+          {{190, 218}, {187, 228}, {191, 248}, {205, 276}, {223, 300}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{190, 218}, {196, 214}, {236, 215}, {245, 220}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{245, 220}, {249, 242}, {247, 302}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{331, -100}, {334, 55}, {327, 172}, {323, 209}, {249, 205}, {193, 203}, {121, 202}, {130, 380},
+           {223, 302}, {223, 300}, {205, 276}, {191, 248}, {187, 228}, {190, 218}, {196, 214}, {236, 215},
+           {245, 220}, {249, 242}, {247, 302}, {402, 302}, {402, -2}}},
+     },
+     {true, 137, 202, 1}},
+    // 3 BLOCO_I_3
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{130, -20}, {131, 58}, {137, 97}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{100, 34}, {101, 63}, {107, 120}, {115, 148}, {120, 216}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{47, 258}, {61, 273}, {84, 282}, {158, 293}, {181.3, 286}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{137, 97}, {163, 97}, {219, 89}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{92, 31}, {82, 49}, {53, 188}, {47, 258}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{120, 206}, {181, 203}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{181, 203}, {181.3, 286}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{80, 37}, {115, 37}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{209, 89}, {213.3, 192}, {208, 310}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{200, 113}, {231, 113}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
+          {{91, 219}, {172, 261}, {197, 271}, {205, 287}, {217, 297}, {236, 20}, {156, 20}, {133, 38},
+           {130, 96}, {126, 123}, {119, 135}, {97, 141}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{100, 21}, {101, 63}, {107, 120}, {115, 148}, {120, 206}, {181, 203}, {181.3, 286}, {158, 293},
+           {84, 282}, {61, 273}, {47, 258}, {53, 188}, {82, 49}, {93, 21}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{130, -20}, {131, 58}, {137, 97}, {163, 97}, {209, 89}, {213.3, 192}, {208, 310}, {402, 302},
+           {402, -2}}},
+     },
+     SEM_MANCHA},
+    // 4 BLOCO_F1_1: to be laid out
+    {{}, {true, 180, 242, 2}},
+    // 5 BLOCO_F1_2: to be laid out
+    {{}, SEM_MANCHA},
+    // 6 BLOCO_F1_3: to be laid out
+    {{}, SEM_MANCHA},
+    // 7 BLOCO_F1_4: to be laid out
+    {{}, SEM_MANCHA},
+    // 8 BLOCO_F2_1: to be laid out
+    {{}, {true, 120, 172, 1}},
+    // 9 BLOCO_F2_2: to be laid out
+    {{}, SEM_MANCHA},
+    // 10 BLOCO_F2_3: to be laid out
+    {{}, SEM_MANCHA},
+    // 11 BLOCO_F2_4: to be laid out
+    {{}, SEM_MANCHA},
+    // 12 BLOCO_F3_1: to be laid out
+    {{}, SEM_MANCHA},
+    // 13 BLOCO_F3_2: to be laid out
+    {{}, SEM_MANCHA},
+    // 14 BLOCO_F3_3: to be laid out
+    {{}, {true, 36, 198, 2}},
+    // 15 BLOCO_F3_4: to be laid out
+    {{}, SEM_MANCHA},
+    // 16 BLOCO_F3_5: to be laid out
+    {{}, SEM_MANCHA},
+    // 17 BLOCO_M1_1: to be laid out
+    {{}, SEM_MANCHA},
+    // 18 BLOCO_M1_2: to be laid out
+    {{}, SEM_MANCHA},
+    // 19 BLOCO_M1_3: medium part 1 is never placed; no terrain
+    {{}, SEM_MANCHA},
+    // 20 BLOCO_M1_4: medium part 1 is never placed; no terrain
+    {{}, SEM_MANCHA},
+    // 21 BLOCO_M1_5: medium part 1 is never placed; no terrain
+    {{}, SEM_MANCHA},
+    // 22 BLOCO_M1_6: medium part 1 is never placed; no terrain
+    {{}, SEM_MANCHA},
+    // 23 BLOCO_M1_7: medium part 1 is never placed; no terrain
+    {{}, SEM_MANCHA},
+    // 24 BLOCO_M2_1: to be laid out
+    {{}, SEM_MANCHA},
+    // 25 BLOCO_M2_2: to be laid out
+    {{}, SEM_MANCHA},
+    // 26 BLOCO_M2_3: to be laid out
+    {{}, SEM_MANCHA},
+    // 27 BLOCO_M2_4: to be laid out
+    {{}, SEM_MANCHA},
+    // 28 BLOCO_M2_5: to be laid out
+    {{}, SEM_MANCHA},
+    // 29 BLOCO_M2_6: to be laid out
+    {{}, {true, 80, 234, 3}},
+    // 30 BLOCO_M2_7: to be laid out
+    {{}, SEM_MANCHA},
+    // 31 BLOCO_M2_8: to be laid out
+    {{}, SEM_MANCHA},
+    // 32 BLOCO_M2_9: to be laid out
+    {{}, SEM_MANCHA},
+    // 33 BLOCO_M2_10: to be laid out
+    {{}, SEM_MANCHA},
+    // 34 BLOCO_M2_11
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{0, 120}, {56, 101}, {82, 98}, {221, 101}, {253, 107}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 254}, {0, 254}, {79, 251}, {140, 254}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{120, 320}, {250, 320}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_ESCADA1_USADA, false, 0, {{140, 254}, {225, 262}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{225, 262}, {310, 270}, {348, 272}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{291, -20}, {291, 0}, {285, 65}, {289, 105}, {298, 125}, {328, 182}, {346, 231}, {348, 282}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{252, -20}, {252, 0}, {258, 47}, {253, 107}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{226, 277}, {255, 291}, {269, 300}, {289, 320}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{112, 279}, {140, 268}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{112, 279}, {100, 300}, {80, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{0, 120}, {56, 101}, {82, 98}, {221, 101}, {253, 107}, {258, 47}, {252, 0}, {252, -20}, {-2, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-2, 254}, {0, 254}, {79, 251}, {140, 254}, {140, 268}, {112, 279}, {100, 300}, {100, 302}, {-2, 302}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{291, -2}, {291, 0}, {285, 65}, {289, 105}, {298, 125}, {328, 182}, {346, 231}, {348, 272},
+           {310, 270}, {225, 262}, {226, 277}, {255, 291}, {269, 300}, {269, 302}, {402, 302}, {402, -2}}},
+     },
+     SEM_MANCHA},
+    // 35 BLOCO_M3_1: to be laid out
+    {{}, SEM_MANCHA},
+    // 36 BLOCO_M3_2: to be laid out
+    {{}, {true, 96, 152, 3}},
+    // 37 BLOCO_M3_3: to be laid out
+    {{}, SEM_MANCHA},
+    // 38 BLOCO_M3_4: to be laid out
+    {{}, SEM_MANCHA},
+    // 39 BLOCO_M3_5: to be laid out
+    {{}, SEM_MANCHA},
+    // 40 BLOCO_M3_6: to be laid out
+    {{}, SEM_MANCHA},
+    // 41 BLOCO_M3_7: to be laid out
+    {{}, SEM_MANCHA},
+    // 42 BLOCO_M3_8: to be laid out
+    {{}, SEM_MANCHA},
+    // 43 BLOCO_D1_1: to be laid out
+    {{}, SEM_MANCHA},
+    // 44 BLOCO_D1_2: to be laid out
+    {{}, SEM_MANCHA},
+    // 45 BLOCO_D1_3
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{174, -11}, {145, 8}, {126, 23}, {107, 47}, {90, 73}, {78, 102}, {69, 142}, {69, 171}, {76, 219}}},
+         {LC_TIPO_PISO, CONDICAO_CHAVE_NAO_USADA, false, 0,
+          {{76, 209}, {118, 228}, {174, 252}, {226, 265}, {271, 266}, {383, 272}, {401, 274}, {425, 274}}},
+         {LC_TIPO_PISO, CONDICAO_CHAVE_USADA, false, 0, {{76, 209}, {125, 230}, {175, 249}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_CHAVE_USADA, false, 0, {{175, 249}, {175, 300}, {175, 327}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_CHAVE_USADA, false, 0, {{240, 265}, {238, 301}, {238, 328}}},
+         {LC_TIPO_PISO, CONDICAO_CHAVE_USADA, false, 0,
+          {{240, 265}, {279, 265}, {321, 267}, {380, 272}, {400, 273}, {429, 273}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{111, 146}, {184, 154}, {254, 160}, {325, 165}, {368, 166}, {387, 160}, {408, 144}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
+          {{107, 128}, {129, 119}, {162, 109}, {220, 96}, {265, 91}, {310, 86}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{314, -23}, {314, 1}, {310, 96}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-32, -20}, {-27, 323}, {426, 324}, {432, -18}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_NAO_USADA, false, 0,
+          {{-20, -7}, {-16, 313}, {413, 311}, {413, 275}, {302, 268}, {247, 266}, {223, 266}, {174, 253},
+           {76, 209}, {68, 173}, {68, 141}, {79, 100}, {92, 70}, {126, 22}, {176, -12}, {-9, -17}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_USADA, false, 0,
+          {{-20, -7}, {-16, 313}, {175, 314}, {175, 249}, {125, 231}, {76, 209}, {68, 173}, {68, 141},
+           {79, 100}, {92, 70}, {126, 22}, {176, -12}, {-9, -17}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_USADA, false, 0,
+          {{238, 315}, {413, 316}, {413, 273}, {378, 272}, {329, 269}, {289, 266}, {241, 266}, {237, 300}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{106, 129}, {110, 146}, {192, 155}, {318, 164}, {368, 166}, {386, 160}, {419, 137}, {428, -20},
+           {314, -23}, {314, 1}, {310, 86}, {217, 97}, {160, 110}, {108, 128}}},
+     },
+     SEM_MANCHA},
+    // 46 BLOCO_D1_4: to be laid out
+    {{}, SEM_MANCHA},
+    // 47 BLOCO_D1_5: to be laid out
+    {{}, SEM_MANCHA},
+    // 48 BLOCO_D1_6: to be laid out
+    {{}, SEM_MANCHA},
+    // 49 BLOCO_D1_7: to be laid out
+    {{}, SEM_MANCHA},
+    // 50 BLOCO_D1_8: to be laid out
+    {{}, SEM_MANCHA},
+    // 51 BLOCO_D1_9
+    {{
+         {LC_TIPO_PISO, CONDICAO_PAREDE_FALSA, false, 0,
+          {{-31, 229}, {1, 229}, {61, 231}, {121, 230}, {161, 224}}},
+         {LC_TIPO_PISO, CONDICAO_SEM_PAREDE_FALSA, false, 0,
+          {{-31, 229}, {1, 229}, {61, 231}, {121, 230}, {161, 224}, {213, 223}}},
+         {LC_TIPO_TETO, CONDICAO_SEM_PAREDE_FALSA, false, 0, {{106, 146}, {166, 142}, {233, 141}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_PAREDE_FALSA, true, 0, {{166, 142}, {161, 186}, {161, 234}}},
+         {LC_TIPO_TETO, CONDICAO_PAREDE_FALSA, false, 0, {{106, 146}, {166, 142}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{111, 87}, {106, 123}, {106, 146}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{111, 87}, {142, 84}, {174, 85}, {207, 88}, {225, 89}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_PAREDE_FALSA, false, 0,
+          {{225, 89}, {228, 109}, {232, 129}, {233, 148}, {231, 169}, {220, 197}, {209, 238}, {203, 283}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEM_PAREDE_FALSA, false, 0,
+          {{225, 89}, {228, 109}, {232, 129}, {233, 141}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEM_PAREDE_FALSA, false, 0, {{213, 223}, {209, 238}, {203, 283}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
+          {{203, 273}, {231, 273}, {270, 277}, {309, 276}, {355, 268}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{403, -4}, {389, 40}, {380, 74}, {371, 96}, {357, 122}, {355, 146}, {359, 171}, {357, 216},
+           {355, 278}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{375, 41}, {400, 41}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{325, -22}, {325, 0}, {327, 26}, {330, 63}, {329, 104}, {319, 211}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{280, 212}, {319, 211}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{26, -2}, {145, 4}, {202, 7}, {236, 15}, {253, 25}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0,
+          {{253, 25}, {271, 43}, {279, 66}, {283, 97}, {282, 153}, {280, 212}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -16}, {-29, 320}, {440, 322}, {434, -18}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEM_PAREDE_FALSA, false, 0,
+          {{-20, 229}, {-21, 312}, {422, 314}, {418, -18}, {403, -4}, {381, 70}, {368, 101}, {357, 124},
+           {355, 147}, {359, 172}, {355, 268}, {310, 276}, {270, 277}, {235, 273}, {203, 272}, {213, 223},
+           {120, 230}, {70, 231}, {0, 229}, {-12, 230}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_PAREDE_FALSA, false, 0,
+          {{-20, 229}, {-21, 312}, {422, 314}, {418, -18}, {403, -4}, {381, 70}, {368, 101}, {357, 124},
+           {355, 147}, {359, 172}, {355, 268}, {310, 276}, {270, 277}, {235, 273}, {203, 272}, {213, 223},
+           {219, 198}, {231, 170}, {233, 143}, {231, 125}, {225, 89}, {164, 85}, {145, 84}, {111, 87},
+           {106, 121}, {106, 146}, {166, 142}, {161, 183}, {161, 224}, {120, 230}, {70, 231}, {0, 229},
+           {-12, 230}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEM_PAREDE_FALSA, false, 0,
+          {{233, 141}, {231, 125}, {225, 89}, {164, 85}, {145, 84}, {111, 87}, {106, 121}, {106, 146}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{26, -2}, {179, 6}, {205, 8}, {229, 13}, {242, 19}, {256, 28}, {270, 42}, {279, 65}, {283, 94},
+           {283, 126}, {281, 181}, {280, 213}, {318, 211}, {328, 114}, {330, 69}, {324, 2}, {324, -21},
+           {19, -17}}},
+     },
+     SEM_MANCHA},
+    // 52 BLOCO_D2_1: to be laid out
+    {{}, {true, 130, 126, 1}},
+    // 53 BLOCO_D2_2: to be laid out
+    {{}, SEM_MANCHA},
+    // 54 BLOCO_D2_3: to be laid out
+    {{}, SEM_MANCHA},
+    // 55 BLOCO_D2_4: to be laid out
+    {{}, SEM_MANCHA},
+    // 56 BLOCO_D2_5: to be laid out
+    {{}, SEM_MANCHA},
+    // 57 BLOCO_D2_6: to be laid out
+    {{}, SEM_MANCHA},
+    // 58 BLOCO_D2_7: to be laid out
+    {{}, SEM_MANCHA},
+    // 59 BLOCO_D2_8: to be laid out
+    {{}, SEM_MANCHA},
+    // 60 BLOCO_E_1: to be laid out
+    {{}, SEM_MANCHA},
+    // 61 BLOCO_E_2: to be laid out
+    {{}, SEM_MANCHA},
+    // 62 BLOCO_E_3: to be laid out
+    {{}, SEM_MANCHA},
+    // 63 BLOCO_E_4: to be laid out
+    {{}, SEM_MANCHA},
+    // 64 BLOCO_E_5: to be laid out
+    {{}, SEM_MANCHA},
+    // 65 BLOCO_E_6: to be laid out
+    {{}, SEM_MANCHA},
+    // 66 BLOCO_E_7: to be laid out
+    {{}, SEM_MANCHA},
+    // 67 BLOCO_E_8: to be laid out
+    {{}, SEM_MANCHA},
+    // 68 BLOCO_E_9: to be laid out
+    {{}, SEM_MANCHA},
+    // 69 BLOCO_E_10: to be laid out
+    {{}, SEM_MANCHA},
+    // 70 BLOCO_E_11: to be laid out
+    {{}, SEM_MANCHA},
+    // 71 BLOCO_E_12: to be laid out
+    {{}, SEM_MANCHA},
+    // 72 BLOCO_E_13: to be laid out
+    {{}, SEM_MANCHA},
+    // 73 BLOCO_E_14
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{287, -20}, {287, 0}, {282, 102}, {272, 124}, {249, 150}, {237, 166}, {233, 192}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{236, 71}, {284, 71}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{233, 192}, {253, 199}, {267, 212}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{267, 212}, {269, 234}, {267, 267}}},
+         {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0,
+          {{140, 253}, {157, 262}, {203, 264}, {245, 263}, {267, 257}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{142, 203}, {137, 234}, {140, 263}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{142, 203}, {162, 196}, {194, 190}, {209, 185}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{173, -20}, {173, 0}, {170, 58}, {179, 95}, {209, 185}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
+          {{120, 162}, {87, 230}, {120, 282}, {320, 280}, {310, 180}, {169, 150}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{287, -2}, {287, 0}, {282, 102}, {272, 124}, {249, 150}, {237, 166}, {233, 192}, {253, 199},
+           {267, 212}, {269, 234}, {267, 257}, {245, 263}, {203, 264}, {157, 262}, {140, 253}, {137, 234},
+           {142, 203}, {162, 196}, {194, 190}, {209, 185}, {179, 95}, {170, 58}, {173, 0}, {173, -2}, {-2, -2},
+           {-2, 302}, {402, 302}, {402, -2}}},
+     },
+     SEM_MANCHA},
+};
+
+const LinhaTabelaBlocos* linhaDoBloco(short bloco) {
+    if (bloco < 0 || bloco >= QUANT_BLOCOS) return nullptr;
+    return &tabelaBlocos[bloco];
+}
+
+bool condicaoVale(char condicao, const EstadoCondicoes& estado) {
+    switch (condicao) {
+        case CONDICAO_SEMPRE: return true;
+        case CONDICAO_GELO: return estado.carregaGelo;
+        case CONDICAO_PAREDE_FALSA: return estado.temParedeFalsa;
+        case CONDICAO_SEM_PAREDE_FALSA: return !estado.temParedeFalsa;
+        case CONDICAO_CHAVE_USADA: return estado.chaveUsada;
+        case CONDICAO_CHAVE_NAO_USADA: return !estado.chaveUsada;
+        case CONDICAO_ESCADA1_USADA: return estado.escada1Usada;
+        case CONDICAO_ESCADA2_USADA: return estado.escada2Usada;
+        default: return false;
+    }
+}
