@@ -149,46 +149,63 @@ Recorte recorteDe(BITMAP* bmp) {
 }
 
 // Blends one colour over a bitmap by coverage: out = dst + (src - dst) * cov / 255.
+// Memory bitmaps are read and written directly, so neither the drawing mode
+// nor the blender of the library has any say.
 class Pintor {
 public:
     Pintor(BITMAP* bmp, int cor)
-        : bmp_(bmp), prof_(bitmap_color_depth(bmp)), direto_(prof_ == 32 && is_memory_bitmap(bmp)) {
+        : bmp_(bmp), prof_(bitmap_color_depth(bmp)), memoria_(is_memory_bitmap(bmp) != 0), cor_(cor) {
         r_ = getr_depth(prof_, cor);
         g_ = getg_depth(prof_, cor);
         b_ = getb_depth(prof_, cor);
-        cor_ = cor;
     }
 
     void pinta(int x, int y, int cob) const {
         if (cob <= 0) return;
-        if (direto_) {
-            std::uint32_t* p = reinterpret_cast<std::uint32_t*>(bmp_->line[y]) + x;
-            if (cob >= 255) {
-                *p = static_cast<std::uint32_t>(cor_);
-                return;
-            }
-            const int d = static_cast<int>(*p);
-            *p = static_cast<std::uint32_t>(makecol32(mistura(getr32(d), r_, cob), mistura(getg32(d), g_, cob),
-                                                      mistura(getb32(d), b_, cob)));
-            return;
-        }
         if (cob >= 255) {
-            putpixel(bmp_, x, y, cor_);
+            escreve(x, y, cor_);
             return;
         }
-        const int d = getpixel(bmp_, x, y);
-        putpixel(bmp_, x, y,
-                 makecol_depth(prof_, mistura(getr_depth(prof_, d), r_, cob), mistura(getg_depth(prof_, d), g_, cob),
-                               mistura(getb_depth(prof_, d), b_, cob)));
+        const int d = le(x, y);
+        escreve(x, y,
+                makecol_depth(prof_, mistura(getr_depth(prof_, d), r_, cob), mistura(getg_depth(prof_, d), g_, cob),
+                              mistura(getb_depth(prof_, d), b_, cob)));
     }
 
 private:
     static int mistura(int dst, int src, int cob) { return dst + (src - dst) * cob / 255; }
 
+    int le(int x, int y) const {
+        if (memoria_) {
+            switch (prof_) {
+                case 32: return static_cast<int>(reinterpret_cast<const std::uint32_t*>(bmp_->line[y])[x]);
+                case 24: return _getpixel24(bmp_, x, y);
+                case 16: return _getpixel16(bmp_, x, y);
+                case 15: return _getpixel15(bmp_, x, y);
+                default: break;
+            }
+        }
+        return getpixel(bmp_, x, y);
+    }
+
+    void escreve(int x, int y, int c) const {
+        if (memoria_) {
+            switch (prof_) {
+                case 32: reinterpret_cast<std::uint32_t*>(bmp_->line[y])[x] = static_cast<std::uint32_t>(c); return;
+                case 24: _putpixel24(bmp_, x, y, c); return;
+                case 16: _putpixel16(bmp_, x, y, c); return;
+                case 15: _putpixel15(bmp_, x, y, c); return;
+                default: break;
+            }
+        }
+        putpixel(bmp_, x, y, c);
+    }
+
     BITMAP* bmp_;
     int prof_;
-    bool direto_;
-    int r_ = 0, g_ = 0, b_ = 0, cor_ = 0;
+    bool memoria_;
+    int cor_;
+    int r_ = 0, g_ = 0, b_ = 0;
 };
 
 bool valido(BITMAP* bmp, ALFONT_FONT* f, const char* s) {

@@ -245,7 +245,7 @@ TEST_F(TextoTTF, DecodificaNoFormatoDeTextoAtual) {
 }
 
 TEST_F(TextoTTF, DesenhaEmBitmapsDeOutrasProfundidades) {
-    for (int prof : {15, 16, 24}) {
+    for (int prof : {15, 16, 24, 32}) {
         BITMAP* b = create_bitmap_ex(prof, 200, 40);
         ASSERT_NE(b, nullptr);
         clear_to_color(b, makecol_depth(prof, 0, 0, 0));
@@ -257,6 +257,15 @@ TEST_F(TextoTTF, DesenhaEmBitmapsDeOutrasProfundidades) {
             for (int x = t.x1; x <= t.x2; ++x)
                 if (getpixel(b, x, y) == makecol_depth(prof, 255, 255, 255)) branco = true;
         EXPECT_TRUE(branco) << prof;
+        // The library's drawing mode has no say over the text.
+        BITMAP* xor_ = create_bitmap_ex(prof, 200, 40);
+        clear_to_color(xor_, makecol_depth(prof, 0, 0, 0));
+        xor_mode(TRUE);
+        alfont_textout_aa_ex(xor_, fonte_, "Hello", 2, 2, makecol_depth(prof, 255, 255, 255), -1);
+        solid_mode();
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x) ASSERT_EQ(getpixel(xor_, x, y), getpixel(b, x, y)) << prof;
+        destroy_bitmap(xor_);
         destroy_bitmap(b);
     }
 }
