@@ -36,6 +36,8 @@ struct CasoLeitura {
     bool telaCheia, zerou;  // expected, starting from both true
 };
 
+void PrintTo(const CasoLeitura& c, std::ostream* os) { *os << c.nome; }
+
 class LeituraConfig : public ArquivoConfig, public testing::WithParamInterface<CasoLeitura> {};
 
 TEST_P(LeituraConfig, LeBytesCrus) {

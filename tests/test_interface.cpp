@@ -209,6 +209,8 @@ struct DefeitoLayout {
     void (*estraga)(ArquivoFalso&);
 };
 
+void PrintTo(const DefeitoLayout& d, std::ostream* os) { *os << d.nome; }
+
 class LayoutDefeituoso : public testing::TestWithParam<DefeitoLayout> {};
 
 TEST_P(LayoutDefeituoso, Falha) {
