@@ -7,6 +7,7 @@
 #include "frame/auxiliar.h"
 #include "frame/definicoes.h"
 #include "frame/interface.h"
+#include "frame/musica.h"
 #include "platform/alfont.h"
 #include "screens/telas.h"
 
@@ -98,6 +99,14 @@ void fecha_tudo() {
     unload_datafile(_G_dados);
     _G_dados = nullptr;
     salvaConfig();
+    avalancheMP3.parar();
+    windMP3.parar();
+    deathMP3.parar();
+    heroiMP3.parar();
+    almp3_destroy_mp3stream(avalancheMP3.mp3);
+    almp3_destroy_mp3stream(windMP3.mp3);
+    almp3_destroy_mp3stream(deathMP3.mp3);
+    almp3_destroy_mp3stream(heroiMP3.mp3);
     destroy_bitmap(_G_bufferTela);
     _G_bufferTela = nullptr;
     allegro_exit();
@@ -118,6 +127,11 @@ int executa_jogo() {
         caixaMensagem("Error while loading data file ", "resources.dat");
         encerraFatal();
     }
+
+    avalancheMP3.carregar(MUSICA_AVALANCHE);
+    windMP3.carregar(MUSICA_WIND);
+    deathMP3.carregar(MUSICA_DEATH);
+    heroiMP3.carregar(MUSICA_HEROI);
 
     while (!fim_de_jogo) {
         if (_G_telaAtual == TELA_ABERTURA) tela_abertura(&fim_de_jogo);
