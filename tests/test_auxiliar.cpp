@@ -71,8 +71,6 @@ TEST(Aleatorio, UnifEBialeatorioGastamTresSorteios) {
         EXPECT_EQ(b, ref[5] / 32767.0 >= 0.5 ? 1 : 0);
         EXPECT_EQ(u3, ref[8] / 32767.0);
     }
-    // Both ends of [0, 1] are reachable values of the divisor 32767.
-    EXPECT_EQ(32767 / 32767.0, 1.0);
 }
 
 TEST(Aleatorio, BialeatorioTiraCaraOuCoroaPorIgual) {
