@@ -163,6 +163,7 @@ private:
     void desenhaFaixas(BITMAP* contexto, BITMAP* textura, int pivoy);
     void avancaRachadura();
     bool caiCacos();
+    bool piscaCacos();
 };
 
 // A block's blood stain: the top-left corner of its picture and which one.

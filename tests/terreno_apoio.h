@@ -103,6 +103,16 @@ private:
     DATAFILE* anterior_ = nullptr;
 };
 
+// A picture whose every pixel tells where it came from: red = row,
+// green = column, blue = a tag (never the mask colour).
+inline void pintaCoordenadas(BITMAP* b, int etiqueta) {
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x) putpixel(b, x, y, makecol(y, x, etiqueta));
+}
+inline int linhaDe(int cor) { return getr(cor); }
+inline int colunaDe(int cor) { return getg(cor); }
+inline int etiquetaDe(int cor) { return getb(cor); }
+
 // A 32-bit memory bitmap cleared to one colour that frees itself.
 struct Tela {
     BITMAP* b;

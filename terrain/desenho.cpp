@@ -1,0 +1,352 @@
+// Drawing of the visible terrain lines: textured strips along each segment,
+// walls, cracking and broken ice, spikes and textured polygons. Also the
+// catalogue's blood stain and the debris of a broken false wall.
+#include <cmath>
+#include <new>
+
+#include "frame/auxiliar.h"
+#include "frame/interface.h"
+#include "terrain/estruturas.h"
+
+namespace {
+
+// Scenery pictures (entry 2 of "resources.dat").
+enum {
+    CEN_DETRITO1 = 0,
+    CEN_ESPINHOS = 6,
+    CEN_GELO = 13,
+    CEN_GELO2 = 14,
+    CEN_CACO1 = 15,
+    CEN_MANCHA1 = 20,
+    CEN_MANCHA2 = 21,
+    CEN_BORDA = 26,
+    CEN_CHAO = 27,
+    CEN_EQUILIBRIO = 28,
+    CEN_PAREDE_DIR = 30,
+    CEN_PAREDE_ESQ = 31,
+    CEN_TETO = 32
+};
+
+BITMAP* cenario(int item) { return bitmapDados(DADOS_CENARIO, item); }
+
+BITMAP* quadroCenario(int item, int quadro) {
+    const DATAFILE* cen = static_cast<const DATAFILE*>(_G_dados[DADOS_CENARIO].dat);
+    const DATAFILE* quadros = static_cast<const DATAFILE*>(cen[item].dat);
+    return static_cast<BITMAP*>(quadros[quadro].dat);
+}
+
+unsigned int relogio() { return static_cast<unsigned int>(RLG_elapsed_time); }
+
+// One strip per segment: a scratch bitmap as long as the segment (and
+// `altura` high), filled by `preenche`, turned by the segment's slope about
+// (0, pivoy) placed on the segment's first point. Segments shorter than a
+// pixel, and strips that cannot be made, are skipped.
+template <class Preenche>
+void faixasAoLongo(BITMAP* contexto, ApontadorPontoCen inicio, ApontadorPontoCen final, int altura, int pivoy,
+                   Preenche preenche) {
+    for (ApontadorPontoCen a = inicio->posterior; a && a != final && a->posterior != final; a = a->posterior) {
+        ApontadorPontoCen b = a->posterior;
+        const double dx = b->posx - a->posx;
+        const double dy = b->posy - a->posy;
+        const double dist = std::sqrt(dx * dx + dy * dy);
+        const int comprimento = static_cast<int>(dist);
+        if (comprimento < 1 || altura < 1) continue;
+        BITMAP* trecho = create_bitmap(comprimento, altura);
+        if (!trecho) continue;
+        clear_to_color(trecho, makecol(255, 0, 255));
+        preenche(trecho, dist);
+        pivot_sprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), 0, pivoy,
+                     ftofix(radtoallegang(-std::atan2(dy, dx))));
+        destroy_bitmap(trecho);
+    }
+}
+
+// Copies of a texture side by side from the strip's left edge; the last is
+// cut by the strip's right edge.
+void ladrilhaHorizontal(BITMAP* trecho, BITMAP* textura, double dist, int y) {
+    const int quant = static_cast<int>(dist / textura->w) + 1;
+    for (int i = 0; i < quant; ++i) draw_sprite(trecho, textura, i * textura->w, y);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Strips
+
+void LinhaCen::desenhaFaixas(BITMAP* contexto, BITMAP* textura, int pivoy) {
+    if (quantpontos < 2) return;
+    faixasAoLongo(contexto, inicio, final, textura->h, pivoy,
+                  [textura](BITMAP* trecho, double dist) { ladrilhaHorizontal(trecho, textura, dist, 0); });
+}
+
+void LinhaCen::desenhaChao(BITMAP* contexto) {
+    static const char* const nome = "LinhaCen::desenhaChao() Erro ";
+    verificaCorrente(nome);
+    if (tipo != LC_TIPO_PISO) relataErroFatal(nome, ERRO_NAO_PISO);
+    BITMAP* textura = cenario(CEN_CHAO);
+    desenhaFaixas(contexto, textura, static_cast<int>(textura->h * 0.17));
+}
+
+void LinhaCen::desenhaTeto(BITMAP* contexto) {
+    static const char* const nome = "LinhaCen::desenhaTeto() Erro ";
+    verificaCorrente(nome);
+    if (tipo != LC_TIPO_TETO) relataErroFatal(nome, ERRO_NAO_TETO);
+    BITMAP* textura = cenario(CEN_TETO);
+    desenhaFaixas(contexto, textura, static_cast<int>(textura->h * 0.83));
+}
+
+void LinhaCen::desenhaEquilibrio(BITMAP* contexto) {
+    static const char* const nome = "LinhaCen::desenhaEquilibrio() Erro ";
+    verificaCorrente(nome);
+    if (tipo != LC_TIPO_EQUILIBRIO) relataErroFatal(nome, ERRO_NAO_EQUILIBRIO);
+    BITMAP* textura = cenario(CEN_EQUILIBRIO);
+    desenhaFaixas(contexto, textura, static_cast<int>(textura->h * 0.225));
+}
+
+void LinhaCen::desenhaEspinhos(BITMAP* contexto) {
+    static const char* const nome = "LinhaCen::desenhaEspinhos() Erro ";
+    verificaCorrente(nome);
+    if (tipo != LC_TIPO_ESPINHOS) relataErroFatal(nome, ERRO_NAO_ESPINHOS);
+    if (quantpontos < 2) return;
+    BITMAP* bmpTexturaChao = cenario(CEN_CHAO);
+    BITMAP* bmpEspinhos = cenario(CEN_ESPINHOS);
+    // The floor strip with the row of spikes standing on its upper edge.
+    const int yChao = bmpEspinhos->h - 5;
+    faixasAoLongo(contexto, inicio, final, bmpTexturaChao->h + yChao, 19,
+                  [bmpTexturaChao, bmpEspinhos, yChao](BITMAP* trecho, double dist) {
+                      ladrilhaHorizontal(trecho, bmpTexturaChao, dist, yChao);
+                      ladrilhaHorizontal(trecho, bmpEspinhos, dist, 0);
+                  });
+}
+
+void LinhaCen::desenhaParede(BITMAP* contexto) {
+    static const char* const nome = "LinhaCen::desenhaParede() Erro ";
+    verificaCorrente(nome);
+    if (tipo != LC_TIPO_PAREDE_ESQ && tipo != LC_TIPO_PAREDE_DIR) relataErroFatal(nome, ERRO_NAO_PAREDE);
+    if (quantpontos < 2) return;
+    // Rock on the left of a left wall: the line runs near the texture's right side.
+    BITMAP* textura = cenario(tipo == LC_TIPO_PAREDE_ESQ ? CEN_PAREDE_ESQ : CEN_PAREDE_DIR);
+    const int pivox = static_cast<int>(textura->w * (tipo == LC_TIPO_PAREDE_ESQ ? 0.83 : 0.17));
+    for (ApontadorPontoCen a = inicio->abaixo; a && a != final && a->abaixo != final; a = a->abaixo) {
+        ApontadorPontoCen b = a->abaixo;
+        const double dx = b->posx - a->posx;
+        const double dy = b->posy - a->posy;
+        const double dist = std::sqrt(dx * dx + dy * dy);
+        const int comprimento = static_cast<int>(dist);
+        if (comprimento < 1) continue;
+        BITMAP* trecho = create_bitmap(textura->w, comprimento);
+        if (!trecho) continue;
+        clear_to_color(trecho, makecol(255, 0, 255));
+        const int quant = static_cast<int>(dist / textura->h) + 1;
+        for (int i = 0; i < quant; ++i) draw_sprite(trecho, textura, 0, i * textura->h);
+        pivot_sprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), pivox, 0,
+                     ftofix(radtoallegang(std::atan2(dx, dy))));
+        destroy_bitmap(trecho);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Ice
+
+void LinhaCen::avancaRachadura() {
+    if (cronometroGelo > 0 && relogio() - cronoAnimGelo > 59u) {
+        ++frameGelo;
+        cronoAnimGelo = relogio();
+    }
+    if (frameGelo > 2) frameGelo = 2;
+}
+
+// The shards fall under gravity until they are off the bottom of the block.
+bool LinhaCen::caiCacos() {
+    if (posyGeloCaco >= 340) return false;
+    velyGeloCaco += 380 * RLG_dt;
+    posyGeloCaco += velyGeloCaco * RLG_dt;
+    return true;
+}
+
+// The blink stamp is cronometroGelo itself (the climber leaves -1 there).
+bool LinhaCen::piscaCacos() {
+    if (relogio() - static_cast<unsigned int>(cronometroGelo) > 29u) {
+        piscaCaco = !piscaCaco;
+        cronometroGelo = static_cast<int>(relogio());
+    }
+    return piscaCaco;
+}
+
+void LinhaCen::desenhaGelo(BITMAP* contexto) {
+    static const char* const nome = "LinhaCen::desenhaGelo() Erro ";
+    verificaCorrente(nome);
+    if (tipo != LC_TIPO_GELO && tipo != LC_TIPO_GELO_OFF) relataErroFatal(nome, ERRO_NAO_GELO);
+    if (dirGelo != 1 && dirGelo != -1) relataErroFatal(nome, ERRO_DIRECAO_INVALIDA);
+
+    if (tipo == LC_TIPO_GELO) {
+        avancaRachadura();
+        BITMAP* quadro = quadroCenario(CEN_GELO, frameGelo);
+        ApontadorPontoCen apoio = obtemExtremo(true);
+        if (!apoio) return;
+        const int y = static_cast<int>(apoio->posy - 4.5);
+        if (dirGelo == 1)
+            draw_sprite(contexto, quadro, static_cast<int>(apoio->posx) + 3, y);
+        else
+            draw_sprite_h_flip(contexto, quadro, static_cast<int>(apoio->posx) - 3, y);
+        return;
+    }
+
+    if (!caiCacos()) return;
+    int hy[5];
+    hy[0] = 16 + static_cast<int>(5 * aleatorioUnif());
+    hy[1] = static_cast<int>(5 * aleatorioUnif());
+    hy[2] = 6 + static_cast<int>(4 * aleatorioUnif());
+    hy[3] = 14 + static_cast<int>(3 * aleatorioUnif());
+    hy[4] = 2 + static_cast<int>(2 * aleatorioUnif());
+    if (!piscaCacos()) return;
+
+    static const int dx[5] = {-5, 32, 14, 25, 3};
+    ApontadorPontoCen apoio = obtemExtremo(dirGelo == 1);
+    if (!apoio) return;
+    const int y = static_cast<int>(posyGeloCaco);
+    for (int i = 0; i < 5; ++i) {
+        BITMAP* caco = cenario(CEN_CACO1 + i);
+        if (dirGelo == 1)
+            draw_sprite(contexto, caco, static_cast<int>(apoio->posx) + dx[i], y + hy[i]);
+        else  // the same layout mirrored about the last end
+            draw_sprite_h_flip(contexto, caco, static_cast<int>(apoio->posx) - dx[i] - caco->w, y + hy[i]);
+    }
+}
+
+void LinhaCen::desenhaGelo2(BITMAP* contexto) {
+    static const char* const nome = "LinhaCen::desenhaGelo2() Erro ";
+    verificaCorrente(nome);
+    if (tipo != LC_TIPO_GELO2 && tipo != LC_TIPO_GELO2_OFF) relataErroFatal(nome, ERRO_NAO_GELO2);
+
+    if (tipo == LC_TIPO_GELO2) {
+        avancaRachadura();
+        desenhaFaixas(contexto, quadroCenario(CEN_GELO2, frameGelo), 4);
+        return;
+    }
+
+    if (!caiCacos()) return;
+    int hy[5];
+    hy[0] = 6 + static_cast<int>(5 * aleatorioUnif());
+    hy[1] = 9 + static_cast<int>(5 * aleatorioUnif());
+    hy[2] = 15 + static_cast<int>(4 * aleatorioUnif());
+    hy[3] = 23 + static_cast<int>(3 * aleatorioUnif());
+    hy[4] = 12 + static_cast<int>(2 * aleatorioUnif());
+    if (!piscaCacos()) return;
+
+    static const int dx[5] = {51, 20, 8, 38, 3};
+    ApontadorPontoCen apoio = obtemExtremo(true);
+    if (!apoio) return;
+    const int y = static_cast<int>(posyGeloCaco);
+    for (int i = 0; i < 5; ++i)
+        draw_sprite(contexto, cenario(CEN_CACO1 + i), static_cast<int>(apoio->posx) + dx[i], y + hy[i]);
+}
+
+// ---------------------------------------------------------------------------
+// Polygons
+
+void LinhaCen::desenhaPoligono(BITMAP* contexto) {
+    static const char* const nome = "LinhaCen::desenhaPoligono() Erro ";
+    verificaCorrente(nome);
+    if (tipo != LC_TIPO_POLIGONO_1 && tipo != LC_TIPO_POLIGONO_2) relataErroFatal(nome, ERRO_NAO_POLIGONO);
+    if (quantpontos < 2) return;
+
+    int* pontos = new (std::nothrow) int[2 * quantpontos];
+    if (!pontos) return;
+    int n = 0;
+    for (ApontadorPontoCen p = inicio->posterior; p && p != final && n < quantpontos; p = p->posterior) {
+        pontos[2 * n] = static_cast<int>(p->posx);
+        pontos[2 * n + 1] = static_cast<int>(p->posy);
+        ++n;
+    }
+    poligono_textura(contexto, n, pontos, tipo);
+    if (tipo == LC_TIPO_POLIGONO_2) {
+        // The rim runs along the open chain: no segment back to the first point.
+        BITMAP* bmpBorda = cenario(CEN_BORDA);
+        desenhaFaixas(contexto, bmpBorda, static_cast<int>(bmpBorda->h * 0.8));
+    }
+    delete[] pontos;
+}
+
+// ---------------------------------------------------------------------------
+// Wireframe (a debugging aid: one plain line per segment)
+
+void LinhaCen::desenha(BITMAP* contexto) {
+    verificaCorrente("LinhaCen::desenha() Erro ");
+    if (quantpontos < 2) return;
+    int cor;
+    switch (tipo) {
+        case LC_TIPO_PISO: cor = makecol(150, 150, 255); break;
+        case LC_TIPO_PAREDE_ESQ:
+        case LC_TIPO_PAREDE_DIR: cor = makecol(255, 255, 150); break;
+        case LC_TIPO_EQUILIBRIO: cor = makecol(255, 150, 200); break;
+        case LC_TIPO_OBSTETO: cor = makecol(10, 10, 10); break;
+        case LC_TIPO_GELO: cor = makecol(0, 200, 255); break;
+        case LC_TIPO_DESLIGADO:
+        case LC_TIPO_GELO_OFF: cor = makecol(0, 50, 100); break;
+        case LC_TIPO_MORTE: cor = makecol(255, 0, 0); break;
+        default: cor = makecol(0, 0, 0); break;
+    }
+    for (ApontadorPontoCen a = inicio->posterior; a && a != final && a->posterior != final; a = a->posterior) {
+        ApontadorPontoCen b = a->posterior;
+        line(contexto, static_cast<int>(a->posx), static_cast<int>(a->posy), static_cast<int>(b->posx),
+             static_cast<int>(b->posy), cor);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Blood stain and false-wall debris
+
+void Catalogo::desenhaManchaSangue(BITMAP* contexto) {
+    if (mancha.posx == 440 && mancha.posy == 340) return;
+    int item;
+    if (mancha.tipo == 1)
+        item = CEN_MANCHA1;
+    else if (mancha.tipo == 2 || mancha.tipo == 3)
+        item = CEN_MANCHA2;
+    else
+        return;
+    draw_sprite(contexto, cenario(item), mancha.posx, mancha.posy);
+}
+
+void Catalogo::desenhaDetritos(BITMAP* contexto, double posx) {
+    // Offsets of the six pieces from the wall's x and the debris height, one
+    // layout per false wall; the first wall has no sixth piece.
+    struct Peca {
+        int x, y;
+    };
+    static const Peca parede144[5] = {{8, 3}, {22, 20}, {4, 51}, {0, 29}, {23, 42}};
+    static const Peca parede159[6] = {{4, 0}, {57, 1}, {49, 29}, {6, 47}, {30, 60}, {21, 16}};
+    static const int amplitude[6] = {5, 5, 4, 3, 2, 4};
+
+    const Peca* pecas;
+    int quantPecas;
+    if (posx == 144.0) {
+        pecas = parede144;
+        quantPecas = 5;
+    } else if (posx == 159.0) {
+        pecas = parede159;
+        quantPecas = 6;
+    } else {
+        return;  // no false wall stands anywhere else
+    }
+
+    if (posyDetritos >= 340) return;
+    velyDetritos += 380 * RLG_dt;
+    posyDetritos += velyDetritos * RLG_dt;
+
+    int jitter[6];
+    for (int i = 0; i < 6; ++i) jitter[i] = static_cast<int>(amplitude[i] * aleatorioUnif());
+
+    // Hidden in one frame whenever more than 29 ms have passed since the last
+    // hidden one: they flicker as they fall.
+    if (relogio() - cronoDetritos > 29u) {
+        cronoDetritos = relogio();
+        return;
+    }
+
+    const int X = static_cast<int>(posx);
+    const int Y = static_cast<int>(posyDetritos);
+    for (int i = 0; i < quantPecas; ++i)
+        draw_sprite(contexto, cenario(CEN_DETRITO1 + i), X + pecas[i].x, Y + pecas[i].y + jitter[i]);
+}
