@@ -395,6 +395,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "Um erro ocorreu ao criar almp3 do arquivo 3!\n"}),
     [](const testing::TestParamInfo<CasoFatal>& i) { return std::string(i.param.nome); });
 
+TEST_F(Musica, TocarRecusadoEhFatal) {
+    // The player refuses a stream it does not have.
+    EXPECT_EXIT(
+        {
+            _G_gravadorMensagem = caixaNoErro;
+            dup2(2, 1);
+            m.tocar();
+        },
+        testing::ExitedWithCode(1),
+        "CAIXA\\[Erro: o buffer do almp3\\|e' muito limitado!\\|\\]\n"
+        "Erro: o buffer do almp3 e' muito limitado!\n");
+}
+
 // --- The generated musics ---
 
 struct CasoGerada {
