@@ -1,0 +1,428 @@
+// The generated "resources.dat" read back with the calls the game makes, and
+// checked against the archive contract: layout, types, names, hot spots,
+// masks, fill patterns, sizes, samples, the two bitmap fonts and the
+// embedded TrueType font.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/interface.h"
+#include "tests/apoio.h"
+
+namespace {
+
+const DATAFILE* entrada(int e) { return static_cast<const DATAFILE*>(carregaRecursosTeste()[e].dat); }
+
+int conta(const DATAFILE* d) {
+    int n = 0;
+    while (d[n].type != DAT_END) ++n;
+    return n;
+}
+
+std::string propriedade(const DATAFILE* o, int id) { return get_datafile_property(o, id); }
+bool temHot(const DATAFILE* o) {
+    return !propriedade(o, DAT_ID('H', 'O', 'T', 'X')).empty() && !propriedade(o, DAT_ID('H', 'O', 'T', 'Y')).empty();
+}
+BITMAP* bmp(const DATAFILE* o) { return static_cast<BITMAP*>(o->dat); }
+int rosa() { return makecol(255, 0, 255); }
+
+bool temRosa(BITMAP* b) {
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x)
+            if (getpixel(b, x, y) == rosa()) return true;
+    return false;
+}
+
+// Every picture of the archive with a label, nested animations included.
+void cadaBitmap(const DATAFILE* d, const std::string& rotulo,
+                const std::function<void(const DATAFILE*, const std::string&)>& f) {
+    for (int i = 0; d[i].type != DAT_END; ++i) {
+        const std::string r = rotulo + "/" + std::to_string(i);
+        if (d[i].type == DAT_FILE) cadaBitmap(static_cast<const DATAFILE*>(d[i].dat), r, f);
+        if (d[i].type == DAT_BITMAP) f(&d[i], r);
+    }
+}
+
+// Frames of the climbers: (entry, item) of every animation whose hot spot
+// is the contact point the game pivots on.
+struct Animacao {
+    int entrada, item, quadros;
+};
+const std::vector<Animacao>& animacoes() {
+    static const std::vector<Animacao> a = [] {
+        std::vector<Animacao> v;
+        const int olek[25] = {3, 1, 3, 1, 3, 8, 4, 4, 5, 1, 8, 3, 8, 8, 6, 6, 4, 4, 1, 1, 7, 8, 8, 6, 6};
+        for (int i = 0; i < 25; ++i) v.push_back({DADOS_OLEK, i, olek[i]});
+        v.push_back({DADOS_GASPOR, 0, 8});
+        v.push_back({DADOS_GASPOR, 1, 4});
+        v.push_back({DADOS_GASPOR, 2, 8});
+        v.push_back({DADOS_CENARIO, 13, 3});
+        v.push_back({DADOS_CENARIO, 14, 3});
+        v.push_back({DADOS_GFX, 2, 6});
+        v.push_back({DADOS_GFX, 3, 4});
+        v.push_back({DADOS_GFX, 11, 7});
+        v.push_back({DADOS_GFX, 12, 4});
+        return v;
+    }();
+    return a;
+}
+
+// Moves into a folder for the life of the object.
+class NaPasta {
+public:
+    explicit NaPasta(const std::string& p) {
+        char atual[PATH_MAX];
+        if (getcwd(atual, sizeof atual)) anterior_ = atual;
+        ok_ = chdir(p.c_str()) == 0;
+    }
+    ~NaPasta() {
+        if (!anterior_.empty() && chdir(anterior_.c_str()) != 0) std::abort();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    std::string anterior_;
+    bool ok_ = false;
+};
+
+class Recursos : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(carregaRecursosTeste(), nullptr) << diretorioJogo() << "/resources.dat"; }
+};
+
+TEST_F(Recursos, TopLevelHasTheEightEntriesWithTheirTypesAndNames) {
+    const DATAFILE* d = carregaRecursosTeste();
+    ASSERT_EQ(conta(d), DADOS_NUM_ENTRADAS);
+    const int tipos[8] = {DAT_FILE, DAT_FILE, DAT_FILE, DAT_FONT, DAT_FONT, DAT_FILE, DAT_FILE, DAT_FILE};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(d[i].type, tipos[i]) << "entry " << i;
+    EXPECT_EQ(propriedade(&d[DADOS_FONTALTEMPESTA], DAT_NAME), "FONTALTEMPESTA");
+    EXPECT_EQ(propriedade(&d[DADOS_FONTO2], DAT_NAME), "FONTO2");
+    EXPECT_EQ(propriedade(&d[DADOS_GUI], DAT_NAME), "GUI");
+    const DATAFILE* gui = entrada(DADOS_GUI);
+    ASSERT_EQ(conta(gui), 39);
+    EXPECT_EQ(gui[38].type, DAT_DATA);
+    EXPECT_EQ(propriedade(&gui[38], DAT_NAME), "TEMPESTASEVEN");
+    EXPECT_TRUE(layoutRecursosValido(d));
+}
+
+TEST_F(Recursos, EveryEntryHoldsItsItemsAndEveryAnimationItsFrames) {
+    const int itens[8] = {25, 15, 33, 0, 0, 13, 39, 4};
+    for (int e : {0, 1, 2, 5, 6, 7}) EXPECT_EQ(conta(entrada(e)), itens[e]) << "entry " << e;
+    for (const auto& a : animacoes()) {
+        const DATAFILE& o = entrada(a.entrada)[a.item];
+        ASSERT_EQ(o.type, DAT_FILE) << "entry " << a.entrada << " item " << a.item;
+        const DATAFILE* q = static_cast<const DATAFILE*>(o.dat);
+        EXPECT_EQ(conta(q), a.quadros) << "entry " << a.entrada << " item " << a.item;
+        for (int i = 0; i < conta(q); ++i) EXPECT_EQ(q[i].type, DAT_BITMAP);
+    }
+    // Everything else in the picture entries is a single picture.
+    for (int e : {0, 2, 5, 6, 7}) {
+        const DATAFILE* d = entrada(e);
+        for (int i = 0; i < conta(d); ++i) {
+            bool anim = false;
+            for (const auto& a : animacoes()) anim = anim || (a.entrada == e && a.item == i);
+            if (!anim && !(e == DADOS_GUI && i == 38)) {
+                EXPECT_EQ(d[i].type, DAT_BITMAP) << "entry " << e << " item " << i;
+            }
+        }
+    }
+    const DATAFILE* sons = entrada(DADOS_AUDIO);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(sons[i].type, DAT_SAMPLE) << "sample " << i;
+}
+
+TEST_F(Recursos, TheLayoutCheckRejectsEachKindOfDamage) {
+    DATAFILE* d = carregaRecursosTeste();
+    DATAFILE* olek5 = static_cast<DATAFILE*>(static_cast<DATAFILE*>(d[DADOS_OLEK].dat)[5].dat);
+    DATAFILE* gui = static_cast<DATAFILE*>(d[DADOS_GUI].dat);
+    DATAFILE* sons = static_cast<DATAFILE*>(d[DADOS_AUDIO].dat);
+    BITMAP* fundo = static_cast<BITMAP*>(static_cast<DATAFILE*>(d[DADOS_CENARIO].dat)[12].dat);
+    struct Dano {
+        const char* nome;
+        int* campo;
+        int valor;
+    };
+    const Dano danos[] = {
+        {"a font entry of the wrong type", &d[DADOS_FONTO2].type, DAT_BITMAP},
+        {"too few entries", &d[DADOS_GASPOR].type, DAT_END},
+        {"an animation one frame short", &olek5[7].type, DAT_END},
+        {"the TrueType object missing", &gui[38].type, DAT_END},
+        {"a sample of the wrong type", &sons[14].type, DAT_DATA},
+        {"a zero-sized picture", &fundo->w, 0},
+    };
+    for (const auto& dano : danos) {
+        const int antes = *dano.campo;
+        *dano.campo = dano.valor;
+        EXPECT_FALSE(layoutRecursosValido(d)) << dano.nome;
+        *dano.campo = antes;
+    }
+    EXPECT_TRUE(layoutRecursosValido(d));
+}
+
+TEST_F(Recursos, HotSpotsSitOnTheContactPointOfEveryClimberFrame) {
+    for (const auto& a : animacoes()) {
+        const DATAFILE* q = static_cast<const DATAFILE*>(entrada(a.entrada)[a.item].dat);
+        for (int i = 0; i < a.quadros; ++i) {
+            const std::string onde = "entry " + std::to_string(a.entrada) + " item " + std::to_string(a.item) +
+                                     " frame " + std::to_string(i);
+            ASSERT_TRUE(temHot(&q[i])) << onde;
+            const int hx = propriedadeHot(&q[i], 'X'), hy = propriedadeHot(&q[i], 'Y');
+            BITMAP* b = bmp(&q[i]);
+            EXPECT_TRUE(hx >= 0 && hx < b->w && hy > 0 && hy <= b->h) << onde << " hot spot off the picture";
+            // The balance torso and the carrying body are drawn over the
+            // legs frame and take its hot spot; the ice and the extras are
+            // placed by their corner.
+            const bool pivotado = (a.entrada == DADOS_OLEK && a.item != 9 && a.item != 11) || a.entrada == DADOS_GASPOR;
+            if (!pivotado) continue;
+            bool toca = false;
+            for (int y = hy - 3; y <= hy - 1; ++y)
+                for (int x = hx - 3; x <= hx + 3; ++x)
+                    if (x >= 0 && y >= 0 && x < b->w && y < b->h && getpixel(b, x, y) != rosa()) toca = true;
+            EXPECT_TRUE(toca) << onde << ": nothing drawn at the contact point (" << hx << ", " << hy - 1 << ")";
+        }
+    }
+    // The interface pictures whose hot spot the code reads.
+    const DATAFILE* gui = entrada(DADOS_GUI);
+    for (int i : {3, 4, 37}) EXPECT_TRUE(temHot(&gui[i])) << "GUI " << i;
+    EXPECT_NEAR(propriedadeHot(&gui[18], 'X'), bmp(&gui[18])->w / 2, 1) << "the logo is centred on its HOTX";
+    EXPECT_EQ(propriedadeHot(&gui[37], 'X'), 15);
+    EXPECT_EQ(propriedadeHot(&gui[37], 'Y'), 5);
+}
+
+TEST_F(Recursos, PinkIsSkippedByDrawSpriteAndEveryPictureIsThirtyTwoBit) {
+    int vistos = 0, comRosa = 0;
+    for (int e : {0, 2, 5, 6, 7})
+        cadaBitmap(entrada(e), "entry " + std::to_string(e), [&](const DATAFILE* o, const std::string& onde) {
+            BITMAP* b = bmp(o);
+            ASSERT_EQ(bitmap_color_depth(b), 32) << onde;
+            ASSERT_GT(b->w, 0);
+            ASSERT_GT(b->h, 0);
+            BITMAP* alvo = create_bitmap(b->w, b->h);
+            ASSERT_NE(alvo, nullptr);
+            const int verde = makecol(10, 200, 30);
+            clear_to_color(alvo, verde);
+            draw_sprite(alvo, b, 0, 0);
+            int erros = 0;
+            for (int y = 0; y < b->h; ++y)
+                for (int x = 0; x < b->w; ++x) {
+                    const int s = getpixel(b, x, y), t = getpixel(alvo, x, y);
+                    if (s == rosa()) {
+                        ++comRosa;
+                        erros += t != verde;
+                    } else {
+                        erros += t != s;
+                    }
+                }
+            EXPECT_EQ(erros, 0) << onde;
+            ++vistos;
+            destroy_bitmap(alvo);
+        });
+    EXPECT_EQ(vistos, 243);
+    EXPECT_GT(comRosa, 0);
+}
+
+TEST_F(Recursos, FillPatternsAndBackdropAreOpaqueAndPatternsArePowersOfTwo) {
+    const DATAFILE* c = entrada(DADOS_CENARIO);
+    auto potencia = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
+    for (int i : {25, 29}) {
+        BITMAP* b = bmp(&c[i]);
+        EXPECT_TRUE(potencia(b->w) && potencia(b->h)) << "item " << i << " is " << b->w << "x" << b->h;
+        EXPECT_FALSE(temRosa(b)) << "item " << i;
+    }
+    BITMAP* f = bmp(&c[12]);
+    EXPECT_EQ(f->w, 400);
+    EXPECT_EQ(f->h, 300);
+    EXPECT_FALSE(temRosa(f));
+    // The pattern tiles a polygon the way the game fills its rock.
+    BITMAP* alvo = create_bitmap(200, 200);
+    clear_to_color(alvo, makecol(0, 0, 0));
+    const int pts[8] = {10, 10, 190, 20, 180, 190, 20, 170};
+    _G_dados = carregaRecursosTeste();
+    poligono_textura(alvo, 4, pts, 15);
+    BITMAP* tex = bmp(&c[25]);
+    EXPECT_EQ(getpixel(alvo, 100, 100), getpixel(tex, 100 % tex->w, 100 % tex->h));
+    destroy_bitmap(alvo);
+}
+
+TEST_F(Recursos, PicturesRespectTheSizesTheirPlacesAllow) {
+    struct Limite {
+        int entrada, item, minW, minH, maxW, maxH;
+    };
+    const Limite limites[] = {
+        {DADOS_GUI, 0, 1, 1, 175, 120},    {DADOS_GUI, 1, 30, 14, 40, 20},   {DADOS_GUI, 2, 30, 14, 40, 20},
+        {DADOS_GUI, 3, 3, 40, 20, 80},     {DADOS_GUI, 13, 1, 1, 273, 112},  {DADOS_GUI, 14, 1, 1, 148, 30},
+        {DADOS_GUI, 18, 1, 1, 400, 140},   {DADOS_GUI, 19, 3, 3, 20, 24},    {DADOS_GUI, 22, 1, 1, 46, 55},
+        {DADOS_GUI, 23, 1, 1, 46, 55},     {DADOS_GUI, 24, 1, 1, 48, 55},    {DADOS_GUI, 25, 1, 1, 44, 55},
+        {DADOS_GUI, 26, 1, 1, 44, 55},     {DADOS_GUI, 35, 1, 1, 8, 5},      {DADOS_GUI, 37, 31, 11, 31, 11},
+        {DADOS_GFX, 4, 73, 3, 90, 16},     {DADOS_GFX, 6, 1, 1, 40, 20},     {DADOS_GFX, 9, 40, 20, 55, 80},
+        {DADOS_GFX, 10, 40, 20, 55, 80},   {DADOS_CENARIO, 23, 40, 100, 50, 120},
+        {DADOS_CENARIO, 24, 50, 75, 60, 85},
+    };
+    for (const auto& l : limites) {
+        BITMAP* b = bmp(&entrada(l.entrada)[l.item]);
+        EXPECT_TRUE(b->w >= l.minW && b->w <= l.maxW && b->h >= l.minH && b->h <= l.maxH)
+            << "entry " << l.entrada << " item " << l.item << " is " << b->w << "x" << b->h;
+    }
+    for (int i = 27; i <= 34; ++i) EXPECT_LE(bmp(&entrada(DADOS_GUI)[i])->h, 30) << "menu item " << i;
+    // On/off pairs share one size (hit boxes use either), icons are square.
+    const int pares[][2] = {{7, 8}, {9, 10}, {11, 12}, {14, 15}, {16, 17}, {20, 36}, {27, 28}, {29, 30}, {31, 32}, {33, 34}, {1, 2}, {22, 23}, {25, 26}};
+    for (const auto& p : pares) {
+        BITMAP* a = bmp(&entrada(DADOS_GUI)[p[0]]);
+        BITMAP* b = bmp(&entrada(DADOS_GUI)[p[1]]);
+        EXPECT_TRUE(a->w == b->w && a->h == b->h) << "GUI " << p[0] << "/" << p[1];
+    }
+    for (int i = 7; i <= 12; ++i) EXPECT_EQ(bmp(&entrada(DADOS_GUI)[i])->w, bmp(&entrada(DADOS_GUI)[i])->h);
+    // The balance composites are 32x49 (legs, torso) and 33x49 (carrying).
+    for (int item : {10, 11, 9}) {
+        const DATAFILE* q = static_cast<const DATAFILE*>(entrada(DADOS_OLEK)[item].dat);
+        for (int i = 0; i < conta(q); ++i) {
+            EXPECT_LE(bmp(&q[i])->w, item == 9 ? 33 : 32);
+            EXPECT_LE(bmp(&q[i])->h, 49);
+        }
+    }
+    // The ice floor covers the 68-px line; the ledge fits a 48-px ledge.
+    const DATAFILE* gelo = static_cast<const DATAFILE*>(entrada(DADOS_CENARIO)[14].dat);
+    for (int i = 0; i < 3; ++i) EXPECT_GE(bmp(&gelo[i])->w, 68);
+    const DATAFILE* borda = static_cast<const DATAFILE*>(entrada(DADOS_CENARIO)[13].dat);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(bmp(&borda[i])->w >= 45 && bmp(&borda[i])->w <= 52);
+}
+
+TEST_F(Recursos, TheGaugeFrameLeavesItsInsideToTheBarBelow) {
+    BITMAP* caixa = bmp(&entrada(DADOS_GUI)[37]);
+    BITMAP* alvo = create_bitmap(31, 11);
+    const int barra = makecol(31, 159, 228);
+    clear_to_color(alvo, barra);
+    draw_sprite(alvo, caixa, 0, 0);
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 29; ++x) ASSERT_EQ(getpixel(alvo, x, y), barra) << x << "," << y;
+    int frame = 0;
+    for (int x = 0; x < 31; ++x) frame += getpixel(alvo, x, 0) != barra;
+    EXPECT_GT(frame, 20) << "the frame itself is drawn";
+    destroy_bitmap(alvo);
+}
+
+TEST_F(Recursos, SamplesAreShortAudibleAndWellBelowFullScale) {
+    const DATAFILE* sons = entrada(DADOS_AUDIO);
+    for (int i = 0; i < 15; ++i) {
+        const SAMPLE* s = static_cast<const SAMPLE*>(sons[i].dat);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(s->len, 0u);
+        EXPECT_LE(s->len, static_cast<unsigned long>(s->freq)) << "sample " << i << " is longer than 1 s";
+        EXPECT_EQ(s->stereo, 0);
+        ASSERT_EQ(s->bits, 16);
+        // The library stores 16-bit sample data unsigned, centred on 32768.
+        const unsigned short* v = static_cast<const unsigned short*>(s->data);
+        int pico = 0;
+        for (unsigned long k = 0; k < s->len; ++k) pico = std::max(pico, std::abs(static_cast<int>(v[k]) - 32768));
+        EXPECT_GT(pico, 3000) << "sample " << i << " is silent";
+        EXPECT_LT(pico, 20000) << "sample " << i << " is too loud";
+    }
+    // The two footsteps are two different recordings.
+    const SAMPLE* a = static_cast<const SAMPLE*>(sons[13].dat);
+    const SAMPLE* b = static_cast<const SAMPLE*>(sons[14].dat);
+    EXPECT_TRUE(a->len != b->len || std::memcmp(a->data, b->data, a->len * 2) != 0);
+}
+
+// A font loaded by name from the archive, as the game screen does.
+FONT* carregaFonte(const char* nome) {
+    const std::string caminho = diretorioJogo() + "/resources.dat";
+    const char* nomes[] = {nome, nullptr};
+    return load_dat_font(caminho.c_str(), nullptr, const_cast<char**>(nomes));
+}
+
+int pixelsBrancos(FONT* f, const char* s) {
+    BITMAP* b = create_bitmap(text_length(f, s) + 4, text_height(f) + 4);
+    clear_to_color(b, makecol(0, 0, 0));
+    textout_ex(b, f, s, 2, 2, makecol(255, 255, 255), -1);
+    int n = 0;
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x) n += getpixel(b, x, y) == makecol(255, 255, 255);
+    destroy_bitmap(b);
+    return n;
+}
+
+TEST_F(Recursos, TheBalloonFontHasPrintableAsciiAndFitsEveryDialogueLine) {
+    FONT* f = carregaFonte("FONTALTEMPESTA");
+    ASSERT_NE(f, nullptr);
+    const int formato = get_uformat();
+    set_uformat(U_ASCII);
+    ASSERT_EQ(get_font_ranges(f), 1);
+    EXPECT_LE(get_font_range_begin(f, 0), 32);
+    EXPECT_GE(get_font_range_end(f, 0), 126);
+    const int h = text_height(f);
+    EXPECT_TRUE(h >= 10 && h <= 13) << h;
+    for (int c = 33; c <= 126; ++c) {
+        const char s[2] = {static_cast<char>(c), 0};
+        EXPECT_GT(pixelsBrancos(f, s), 0) << "no ink for '" << s << "'";
+    }
+    int maisLonga = 0;
+    for (int id = 0; id <= TEXTO_MONUMENTO2; ++id) {
+        const TextoFala t = textoFala(static_cast<short>(id));
+        for (const char* linha : {t.linha1, t.linha2}) {
+            const int w = text_length(f, linha);
+            maisLonga = std::max(maisLonga, w);
+            EXPECT_LE(48 + w, 396) << "text " << id << ": \"" << linha << "\"";
+        }
+    }
+    EXPECT_GT(maisLonga, 200) << "the dialogue texts were measured";
+    set_uformat(formato);
+    destroy_font(f);
+}
+
+TEST_F(Recursos, TheDigitFontFitsTheGaugeAndTheClock) {
+    FONT* f = carregaFonte("FONTO2");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(get_font_ranges(f), 1);
+    EXPECT_LE(get_font_range_begin(f, 0), '0');
+    EXPECT_GE(get_font_range_end(f, 0), '9');
+    EXPECT_TRUE(text_height(f) >= 7 && text_height(f) <= 8) << text_height(f);
+    for (char c = '0'; c <= '9'; ++c) {
+        const char s[2] = {c, 0};
+        EXPECT_TRUE(text_length(f, s) >= 5 && text_length(f, s) <= 6) << c;
+        EXPECT_GT(pixelsBrancos(f, s), 4) << c;
+    }
+    // Two clock digits end at x 36 and start after the colon at x 20.
+    EXPECT_LE(text_length(f, "59"), 14);
+    destroy_font(f);
+    EXPECT_EQ(carregaFonte("NOSUCHFONT"), nullptr);
+}
+
+TEST_F(Recursos, TheTrueTypeFontOpensAsAPackedFileAndInFreeType) {
+    NaPasta pasta(diretorioJogo());
+    ASSERT_TRUE(pasta.ok());
+    const char* caminho = "resources.dat#GUI/TEMPESTASEVEN";
+    const uint64_t tam = file_size_ex(caminho);
+    ASSERT_GT(tam, 10000u);
+    EXPECT_EQ(static_cast<long>(tam), entrada(DADOS_GUI)[38].size);
+    PACKFILE* f = pack_fopen(caminho, "r");
+    ASSERT_NE(f, nullptr);
+    std::vector<unsigned char> bytes(tam);
+    long lidos = 0, n = 0;
+    while ((n = pack_fread(bytes.data() + lidos, std::min<long>(16384, static_cast<long>(tam) - lidos), f)) > 0) lidos += n;
+    pack_fclose(f);
+    ASSERT_EQ(lidos, static_cast<long>(tam));
+    EXPECT_EQ(std::memcmp(bytes.data(), entrada(DADOS_GUI)[38].dat, tam), 0);
+
+    FT_Library lib;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face face;
+    ASSERT_EQ(FT_New_Memory_Face(lib, bytes.data(), static_cast<FT_Long>(tam), 0, &face), 0);
+    EXPECT_TRUE(FT_IS_SCALABLE(face));
+    for (int c = 32; c <= 126; ++c) EXPECT_NE(FT_Get_Char_Index(face, static_cast<FT_ULong>(c)), 0u) << c;
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    // The game's own loader makes a font of it.
+    ALFONT_FONT* fonte = carregarFonteTTF("TEMPESTASEVEN");
+    EXPECT_NE(fonte, nullptr);
+    alfont_destroy_font(fonte);
+}
+
+}  // namespace
