@@ -67,37 +67,32 @@ struct Tabela {
     explicit Tabela(F onda) : v(N + 1) {
         for (int i = 0; i <= N; ++i) v[i] = static_cast<float>(onda(2 * PI * i / N));
     }
-    double le(double fase) const {  // fase in periods
+    inline double le(double fase) const {  // fase in periods
         const double x = (fase - std::floor(fase)) * N;
         const int i = static_cast<int>(x);
         return v[i] + (v[i + 1] - v[i]) * (x - i);
     }
 };
 
-const Tabela& ondaSeno() {
-    static const Tabela t([](double x) { return std::sin(x); });
-    return t;
+double ondaSenoide(double x) { return std::sin(x); }
+double ondaSuaveF(double x) {
+    double v = 0;
+    for (int h = 1; h <= 5; ++h) v += std::sin(h * x) / (h * h * 1.0);
+    return v;
 }
-// sin(2 pi p), p in periods.
-double sen(double p) { return ondaSeno().le(p); }
+double ondaSerraF(double x) {
+    double v = 0;
+    for (int h = 1; h <= 12; ++h) v += std::sin(h * x) / h;
+    return v;
+}
 
-// A soft saw (five harmonics falling with the square) and a bright one.
-const Tabela& ondaSuave() {
-    static const Tabela t([](double x) {
-        double v = 0;
-        for (int h = 1; h <= 5; ++h) v += std::sin(h * x) / (h * h * 1.0);
-        return v;
-    });
-    return t;
-}
-const Tabela& ondaSerra() {
-    static const Tabela t([](double x) {
-        double v = 0;
-        for (int h = 1; h <= 12; ++h) v += std::sin(h * x) / h;
-        return v;
-    });
-    return t;
-}
+// A sine, a soft saw (five harmonics falling with the square), a bright saw.
+const Tabela ONDA_SENO(ondaSenoide);
+const Tabela ONDA_SUAVE(ondaSuaveF);
+const Tabela ONDA_SERRA(ondaSerraF);
+
+// sin(2 pi p), p in periods.
+inline double sen(double p) { return ONDA_SENO.le(p); }
 
 // Adds one note at time `ini` (s), lasting `dur` (s), pan -1..1.
 void nota(Faixa& f, Timbre timbre, double ini, double dur, double midi, double amp, double pan) {
@@ -124,7 +119,7 @@ void nota(Faixa& f, Timbre timbre, double ini, double dur, double midi, double a
         switch (timbre) {
             case PAD:
                 // Three slightly detuned soft saws.
-                for (int k = 0; k < 3; ++k) v += ondaSuave().le(p * (1.0 + (k - 1) * 0.004) + k * 0.17);
+                for (int k = 0; k < 3; ++k) v += ONDA_SUAVE.le(p * (1.0 + (k - 1) * 0.004) + k * 0.17);
                 v *= 0.33;
                 break;
             case BAIXO: v = sen(p) + 0.35 * sen(2 * p) + 0.15 * sen(3 * p); break;
@@ -136,7 +131,7 @@ void nota(Faixa& f, Timbre timbre, double ini, double dur, double midi, double a
             case METAL: {
                 // Brass-like: a saw whose brightness follows the envelope.
                 const double corte = 0.05 + 0.35 * env;
-                filtro += corte * (ondaSerra().le(p) - filtro);
+                filtro += corte * (ONDA_SERRA.le(p) - filtro);
                 v = filtro * 1.4;
                 break;
             }
