@@ -89,6 +89,7 @@ struct ALMP3_MP3STREAM {
     unsigned long relogioUltimo = 0;
     unsigned long long msNulo = 0;  // clock time played in null mode
     long long framesNuloBase = 0;   // framesOut when that count began
+    int taxaNulo = 0;               // the rate that count runs at
     int vol = 255, pan = 128, speed = 1000;
 
     // Reports.
@@ -187,7 +188,7 @@ void entrega(ALMP3_MP3STREAM* s, int16_t* dst, int quadros) {
 // Reads ahead until the first frame tells the format (no PCM is consumed).
 void sondaFormato(ALMP3_MP3STREAM* s) {
     int erros = 0;
-    while (!s->formatoConhecido && s->pcmIni >= s->pcmFim) {
+    for (int i = 0; i < 64 && !s->formatoConhecido && s->pcmIni >= s->pcmFim; ++i) {
         if (!decodificaMais(s, &erros)) break;
     }
 }
@@ -204,6 +205,11 @@ void avancaNulo(ALMP3_MP3STREAM* s) {
     unsigned long delta = agora - s->relogioUltimo;
     s->relogioUltimo = agora;
     if (delta > AVANCO_MAXIMO_MS) delta = AVANCO_MAXIMO_MS;
+    if (taxaSaida(s) != s->taxaNulo) {  // the first frame came late and told another rate
+        s->taxaNulo = taxaSaida(s);
+        s->framesNuloBase = s->framesOut;
+        s->msNulo = 0;
+    }
     s->msNulo += delta;
     const long long alvo = s->framesNuloBase + static_cast<long long>(s->msNulo * taxaSaida(s) / 1000);
     long long n = alvo - s->framesOut;
@@ -284,6 +290,7 @@ int almp3_play_mp3stream(ALMP3_MP3STREAM* s, int buflen, int vol, int pan) {
         s->relogioUltimo = g_relogio();
         s->msNulo = 0;
         s->framesNuloBase = s->framesOut;
+        s->taxaNulo = taxaSaida(s);
     } else {
         sondaFormato(s);
         // Without a format yet the output opens on the first poll that knows it.
