@@ -210,10 +210,9 @@ window_geometry() {
 
 # A real key press through the X server's test extension, held long enough
 # for the game's once-per-frame look at the key state array to see it. The
-# pointer goes over the window first and the window gets the focus.
+# window gets the input focus first; the pointer stays where it is.
 press_key() {
     local win=$1 keysym=$2
-    xdotool mousemove --window "$win" 10 10 2>/dev/null || true
     xdotool windowfocus --sync "$win" 2>/dev/null || true
     xdotool keydown "$keysym"
     sleep 0.15

@@ -6,7 +6,7 @@
 # captioned window is withdrawn meanwhile. ESC quits with exit code 0 and the
 # shut-down writes the settings back: exactly the two bytes 01 00 (the stray
 # third byte we put there is gone, which shows the file was rewritten).
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.sh" || exit 1
 
 start_x
 new_game_dir

@@ -2,7 +2,7 @@
 # First run in an empty folder: the 400x300 window "Vyrnhold" opens, the
 # opening holds its two white tribute lines on black, ESC ends the program
 # with exit code 0, and the folder then holds the settings file with 00 00.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.sh" || exit 1
 
 start_x
 new_game_dir
