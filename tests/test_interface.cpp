@@ -15,11 +15,6 @@ namespace {
 
 const char* const FONTE_TESTE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// TEMPORARY: until the archive generator lands, the tests over its output wait.
-#define EXIGE_ARQUIVO_GERADO()                                                          \
-    if (access((diretorioJogo() + "/resources.dat").c_str(), R_OK) != 0) GTEST_SKIP() \
-        << "no generated archive yet"
-
 int preto() { return makecol(0, 0, 0); }
 int branco() { return makecol(255, 255, 255); }
 int rosa() { return makecol(255, 0, 255); }
@@ -265,7 +260,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DefeitoLayout>& i) { return std::string(i.param.nome); });
 
 TEST(LayoutRecursos, ArquivoGeradoPassa) {
-    EXIGE_ARQUIVO_GERADO();
     DATAFILE* dados = carregaRecursosTeste();
     ASSERT_NE(dados, nullptr) << "generated archive missing: " << diretorioJogo() << "/resources.dat";
     EXPECT_TRUE(layoutRecursosValido(dados));
@@ -357,7 +351,6 @@ TEST_F(FonteDoArquivo, BytesQueNaoSaoFonte) {
 }
 
 TEST_F(FonteDoArquivo, ArquivoGeradoTemAFonte) {
-    EXIGE_ARQUIVO_GERADO();
     const std::string gerado = diretorioJogo() + "/resources.dat";
     ASSERT_EQ(access(gerado.c_str(), R_OK), 0) << "generated archive missing: " << gerado;
     escreveArquivo("resources.dat", leArquivo(gerado));
@@ -589,7 +582,6 @@ TEST_F(Balao, SemFonteNaoEscreve) {
 }
 
 TEST(BalaoArquivoGerado, DesenhaComAFonteERostosDoArquivo) {
-    EXIGE_ARQUIVO_GERADO();
     DATAFILE* dados = carregaRecursosTeste();
     ASSERT_NE(dados, nullptr) << "generated archive missing";
     const std::string caminho = diretorioJogo() + "/resources.dat";
