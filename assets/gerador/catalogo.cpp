@@ -74,23 +74,50 @@ BITMAP* floco(int tam) {
     return b;
 }
 
+// A mountain skyline over 400 px: ridged noise gives sharp peaks.
+std::vector<float> cumes(uint32_t semente, float base, float altura) {
+    Ruido r1(semente, 400, 8, 80), r2(semente + 1, 400, 8, 40), r3(semente + 2, 400, 8, 10);
+    std::vector<float> v(400);
+    for (int x = 0; x < 400; ++x) {
+        auto crista = [](float n) { return 1 - std::fabs(2 * n - 1); };
+        const float h = 0.6f * crista(r1.em(x, 0)) + 0.3f * crista(r2.em(x, 2)) + 0.1f * r3.em(x, 4);
+        v[static_cast<size_t>(x)] = base - altura * h;
+    }
+    return v;
+}
+
 BITMAP* fundo() {
-    // Sky gradient, far ranges and a lit peak: fully opaque.
+    // Sky gradient and two ranges of far mountains, lit from the left, snow
+    // on the high slopes: fully opaque.
     BITMAP* b = telaCheia(400, 300, 0);
     for (int y = 0; y < 300; ++y) {
         const float t = y / 299.0f;
-        hline(b, 0, y, 399, mistura(cor(58, 72, 120), cor(176, 186, 210), t));
+        hline(b, 0, y, 399, mistura(cor(52, 66, 116), cor(182, 190, 214), t));
     }
-    Ruido serra(41, 400, 8, 50), serra2(43, 400, 8, 25);
-    for (int x = 0; x < 400; ++x) {
-        const int topo1 = static_cast<int>(120 + 60 * serra.em(x, 0) - 30 * std::exp(-std::pow((x - 250) / 50.0f, 2.0f)));
-        const int topo2 = static_cast<int>(175 + 45 * serra2.em(x, 3));
-        for (int y = topo1; y < 300; ++y) {
-            const int base = mistura(cor(150, 160, 190), cor(120, 130, 165), (y - topo1) / 120.0f);
-            _putpixel32(b, x, y, y < topo1 + 10 ? mistura(cor(230, 236, 248), base, (y - topo1) / 10.0f) : base);
+    struct Serra {
+        uint32_t semente;
+        float base, altura;
+        int claro, escuro;
+        float neve;
+    };
+    const Serra serras[2] = {{41, 190, 110, cor(168, 178, 206), cor(120, 128, 162), 0.55f},
+                             {47, 250, 90, cor(122, 130, 164), cor(88, 94, 128), 0.75f}};
+    for (const auto& s : serras) {
+        const std::vector<float> topo = cumes(s.semente, s.base, s.altura);
+        for (int x = 0; x < 400; ++x) {
+            const float t0 = topo[static_cast<size_t>(x)];
+            // Slopes facing the light (rising to the right) are brighter.
+            const float inclinacao = topo[static_cast<size_t>(std::min(x + 5, 399))] - topo[static_cast<size_t>(std::max(x - 5, 0))];
+            const float luz = std::clamp(0.5f + inclinacao * 0.06f, 0.0f, 1.0f);
+            const int face = mistura(s.escuro, s.claro, luz);
+            const int neve = mistura(cor(186, 196, 224), cor(242, 246, 252), luz);
+            const float fundoNeve = t0 + (s.base - t0) * (1 - s.neve) + 4;
+            for (int y = static_cast<int>(t0); y < 300; ++y) {
+                int c = mistura(face, mistura(s.claro, s.escuro, 0.5f), (y - t0) / 60.0f);
+                if (y < fundoNeve) c = mistura(neve, c, (y - t0) / (fundoNeve - t0 + 1));
+                _putpixel32(b, x, y, c);
+            }
         }
-        for (int y = topo2; y < 300; ++y)
-            _putpixel32(b, x, y, mistura(cor(110, 118, 150), cor(86, 92, 124), (y - topo2) / 100.0f));
     }
     return b;
 }
@@ -382,7 +409,7 @@ BITMAP* garrafa() {
 const int ROTULO_OFF = cor(200, 206, 220);
 const int ROTULO_ON = cor(255, 226, 90);
 
-BITMAP* item(const std::string& s, bool on, int minW, int px = 16) {
+BITMAP* item(const std::string& s, bool on, int minW, int px = 15) {
     return rotulo(Face::SansNegrito, px, s, on ? ROTULO_ON : ROTULO_OFF, on ? cor(90, 40, 0) : TINTA, minW, 22);
 }
 
@@ -437,7 +464,7 @@ BITMAP* logo() {
     for (int y = 40; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int c = _getpixel32(b, x, y);
-            if (getr32(c) > 200 && getb32(c) > 240) _putpixel32(b, x, y, mistura(c, cor(140, 196, 240), (y - 40) / 24.0f));
+            if (c != rosa() && getr32(c) > 200 && getb32(c) > 240) _putpixel32(b, x, y, mistura(c, cor(140, 196, 240), (y - 40) / 24.0f));
         }
     return b;
 }
@@ -606,8 +633,8 @@ std::vector<Figura> figurasGui() {
     // Menu items: each pair as wide as the slot that centres it on x 200.
     v.push_back(unica("creditosoff", [] { return item("Credits", false, 94); }));   // 27
     v.push_back(unica("creditoson", [] { return item("Credits", true, 94); }));     // 28
-    v.push_back(unica("iniciaroff", [] { return item("Start", false, 34, 13); }));  // 29
-    v.push_back(unica("iniciaron", [] { return item("Start", true, 34, 13); }));    // 30
+    v.push_back(unica("iniciaroff", [] { return item("Start", false, 34); }));  // 29
+    v.push_back(unica("iniciaron", [] { return item("Start", true, 34); }));    // 30
     v.push_back(unica("opcoesoff", [] { return item("Options", false, 72); }));     // 31
     v.push_back(unica("opcoeson", [] { return item("Options", true, 72); }));       // 32
     v.push_back(unica("sairoff", [] { return item("Exit", false, 40); }));          // 33

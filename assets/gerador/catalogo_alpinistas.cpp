@@ -119,7 +119,7 @@ std::vector<Figura> figurasOlek() {
         anim("aglevmac", 1, PADRAO, [=](int) { return comMachado(agachado(0.45f), machadoBaixo - 0.4f); }),
         anim("borda", 3, PENDURADO,
              [](int q) {
-                 Pose p = corpo(0, 0.35f - 0.3f * q, 0.3f, 0.25f - 0.25f * q, 0.2f, PI - 0.15f, 0.2f, PI + 0.1f, 0.1f);
+                 Pose p = corpo(0, 0.35f - 0.3f * q, 0.3f, 0.25f - 0.25f * q, 0.2f, PI - 0.45f, 0.2f, PI - 0.3f, 0.1f);
                  p.apoio = Pose::Apoio::Maos;
                  return p;
              }),

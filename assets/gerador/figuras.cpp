@@ -106,6 +106,11 @@ BITMAP* desenhaAlpinista(const Pose& p, const Roupa& r, int w, int h, int hotx, 
     auto roda = [&p](P q) { return gira(q, {0, 0}, p.giro); };
     float fundo = -1e9f, topoMaos = 1e9f;
     for (const auto& s : t) fundo = std::max({fundo, roda(s.a).y + s.r + 1, roda(s.b).y + s.r + 1});
+    if (!p.pernas) {
+        // Torso-only frames stand on the legs they are drawn over.
+        for (int i = 0; i < 2; ++i)
+            fundo = std::max({fundo, roda(e.pe[i]).y + 3.4f, roda(e.ponta[i]).y + 3.0f});
+    }
     P apoio;
     P alvo = {hotx + 0.5f, static_cast<float>(hoty)};
     if (p.apoio == Pose::Apoio::Maos) {
@@ -113,6 +118,8 @@ BITMAP* desenhaAlpinista(const Pose& p, const Roupa& r, int w, int h, int hotx, 
         topoMaos = std::min(m0.y, m1.y) - 1.8f;
         apoio = {(m0.x + m1.x) / 2, topoMaos};
         alvo.y = hoty - 1.5f;
+    } else if (p.apoio == Pose::Apoio::Quadril) {
+        apoio = {0, 0};
     } else if (p.apoio == Pose::Apoio::Joelho) {
         const P j = roda(e.joelho[1]);
         apoio = {j.x, j.y + 2.8f + 1.0f};
@@ -166,24 +173,26 @@ BITMAP* desenhaAlpinista(const Pose& p, const Roupa& r, int w, int h, int hotx, 
 }
 
 BITMAP* desenhaCarregandoGaspor(int quadro, int w, int h, int hotx, int hoty) {
-    // Olek's upper body leaning forward under the load; the legs come from
-    // the walking-legs frames drawn under this picture.
+    // Olek's upper body bent under the load (the legs come from the
+    // walking-legs frames drawn under this picture), both hands back under
+    // the companion's knees.
     Pose p;
     p.pernas = false;
-    p.tronco = 0.32f;
-    p.braco[0] = p.braco[1] = -0.4f;
-    p.cotovelo[0] = p.cotovelo[1] = 1.6f;
+    p.tronco = 0.55f;
+    p.braco[0] = -0.75f, p.cotovelo[0] = 1.1f;
+    p.braco[1] = -0.55f, p.cotovelo[1] = 1.2f;
     BITMAP* b = desenhaAlpinista(p, roupaOlek(), w, h, hotx, hoty);
-    // Gaspor slumped over his back, limp.
+    // Gaspor limp on his back: slumped forward over Olek's shoulder, his
+    // thighs round Olek's waist, his lower legs and arms hanging.
     Pose g;
-    g.pernas = true;
-    g.tronco = -1.2f + 0.03f * (quadro % 2);
-    g.coxa[0] = g.coxa[1] = 0.9f;
-    g.joelho[0] = g.joelho[1] = 1.4f;
-    g.braco[0] = g.braco[1] = 0.3f;
-    g.apoio = Pose::Apoio::Joelho;
-    BITMAP* gb = desenhaAlpinista(g, roupaGaspor(), w, h, hotx - 7, hoty - 19);
-    // Gaspor goes behind Olek: copy him only where Olek is not.
+    g.tronco = 0.95f;
+    g.coxa[0] = 1.25f, g.coxa[1] = 1.4f;
+    g.joelho[0] = 1.5f, g.joelho[1] = 1.65f;
+    g.braco[0] = 0.35f + 0.05f * (quadro % 2), g.braco[1] = 0.6f;
+    g.cotovelo[0] = g.cotovelo[1] = 0.2f;
+    g.apoio = Pose::Apoio::Quadril;
+    BITMAP* gb = desenhaAlpinista(g, roupaGaspor(), w, h, hotx - 4, hoty - 30);
+    // Gaspor is behind Olek: he shows only where Olek is not.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (_getpixel32(b, x, y) == rosa() && _getpixel32(gb, x, y) != rosa())

@@ -28,7 +28,7 @@ struct Pose {
     float anguloMachado = 0;           // shaft direction, 0 = pointing up, positive = forward
     bool pernas = true, corpo = true;  // legs only / torso only (balance frames)
     bool assustado = false;
-    enum class Apoio { Pes, Maos, Joelho } apoio = Apoio::Pes;  // what touches the hot spot
+    enum class Apoio { Pes, Maos, Joelho, Quadril } apoio = Apoio::Pes;  // what sits on the hot spot
 };
 
 // A frame of w x h with the contact point on (hotx, hoty): the contact
