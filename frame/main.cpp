@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "frame/arquivo_dados.h"
 #include "frame/auxiliar.h"
 #include "frame/definicoes.h"
 #include "frame/interface.h"
@@ -122,7 +123,8 @@ int executa_jogo() {
         rest(250);
     }
 
-    _G_dados = load_datafile("resources.dat");
+    // The library's loader crashes on an archive that ends early: look first.
+    _G_dados = arquivoDatafileIntegro("resources.dat") ? load_datafile("resources.dat") : nullptr;
     if (!_G_dados || !layoutRecursosValido(_G_dados)) {
         caixaMensagem("Error while loading data file ", "resources.dat");
         encerraFatal();
