@@ -38,6 +38,22 @@ bool iniciaMpg123() {
 
 bool semPlacaDeSom() { return !digi_driver || digi_driver->id == DIGI_NONE; }
 
+// The library's audio streams: 16-bit stereo, unsigned samples.
+void* abreAllegro(int quadros, int taxa, int vol, int pan) {
+    return play_audio_stream(quadros, 16, TRUE, taxa, vol, pan);
+}
+void* bufferAllegro(void* h) { return get_audio_stream_buffer(static_cast<AUDIOSTREAM*>(h)); }
+void devolveAllegro(void* h) { free_audio_stream_buffer(static_cast<AUDIOSTREAM*>(h)); }
+void fechaAllegro(void* h) { stop_audio_stream(static_cast<AUDIOSTREAM*>(h)); }
+void ajustaAllegro(void* h, int vol, int pan, int freq) {
+    const int voz = static_cast<AUDIOSTREAM*>(h)->voice;
+    voice_set_volume(voz, vol);
+    voice_set_pan(voz, pan);
+    voice_set_frequency(voz, freq);
+}
+const ALMP3_SAIDA SAIDA_ALLEGRO = {abreAllegro, bufferAllegro, devolveAllegro, fechaAllegro, ajustaAllegro};
+const ALMP3_SAIDA* g_saida = nullptr;  // null: the library's, or the clock without a sound card
+
 // Errors after which the decoder cannot go on.
 bool erroIrrecuperavel(int codigo) {
     switch (codigo) {
@@ -83,7 +99,8 @@ struct ALMP3_MP3STREAM {
     // Output.
     bool tocando = false;
     bool nulo = false;  // advancing by the clock, no Allegro stream
-    AUDIOSTREAM* saida = nullptr;
+    const ALMP3_SAIDA* out = &SAIDA_ALLEGRO;
+    void* saida = nullptr;
     int quadrosSaida = 4096;
     long long framesOut = 0;
     unsigned long relogioUltimo = 0;
@@ -193,10 +210,14 @@ void sondaFormato(ALMP3_MP3STREAM* s) {
     }
 }
 
+int frequencia(const ALMP3_MP3STREAM* s) {
+    return static_cast<int>(static_cast<long long>(taxaSaida(s)) * s->speed / 1000);
+}
+
 bool abreSaida(ALMP3_MP3STREAM* s) {
-    s->saida = play_audio_stream(s->quadrosSaida, 16, TRUE, taxaSaida(s), s->vol, s->pan);
+    s->saida = s->out->abre(s->quadrosSaida, taxaSaida(s), s->vol, s->pan);
     if (!s->saida) return false;
-    voice_set_frequency(s->saida->voice, static_cast<int>(static_cast<long long>(taxaSaida(s)) * s->speed / 1000));
+    s->out->ajusta(s->saida, s->vol, s->pan, frequencia(s));
     return true;
 }
 
@@ -223,19 +244,21 @@ void avancaNulo(ALMP3_MP3STREAM* s) {
 
 void preencheSaida(ALMP3_MP3STREAM* s) {
     for (int b = 0; b < BUFFERS_POR_POLL; ++b) {
-        void* p = get_audio_stream_buffer(s->saida);
+        void* p = s->out->buffer(s->saida);
         if (!p) break;
         uint16_t* dst = static_cast<uint16_t*>(p);
         int16_t* tmp = reinterpret_cast<int16_t*>(dst);
         entrega(s, tmp, s->quadrosSaida);
         // Allegro's 16-bit samples are unsigned.
         for (int i = 0; i < s->quadrosSaida * 2; ++i) dst[i] = static_cast<uint16_t>(dst[i] ^ 0x8000u);
-        free_audio_stream_buffer(s->saida);
+        s->out->devolve(s->saida);
         s->framesOut += s->quadrosSaida;
     }
 }
 
 }  // namespace
+
+void almp3_set_output(const ALMP3_SAIDA* saida) { g_saida = saida; }
 
 void almp3_set_clock(unsigned long (*relogio_ms)(void)) { g_relogio = relogio_ms ? relogio_ms : relogioMonotonico; }
 
@@ -276,16 +299,14 @@ int almp3_play_mp3stream(ALMP3_MP3STREAM* s, int buflen, int vol, int pan) {
     s->vol = std::clamp(vol, 0, 255);
     s->pan = std::clamp(pan, 0, 255);
     if (s->tocando) {
-        if (s->saida) {
-            voice_set_volume(s->saida->voice, s->vol);
-            voice_set_pan(s->saida->voice, s->pan);
-        }
+        if (s->saida) s->out->ajusta(s->saida, s->vol, s->pan, frequencia(s));
         return 0;
     }
     // 4 bytes per stereo 16-bit frame; a short or empty count still gets a
     // usable buffer.
     s->quadrosSaida = std::clamp(buflen / 4, 1024, 8192);
-    s->nulo = semPlacaDeSom();
+    s->out = g_saida ? g_saida : &SAIDA_ALLEGRO;
+    s->nulo = !g_saida && semPlacaDeSom();
     if (s->nulo) {
         s->relogioUltimo = g_relogio();
         s->msNulo = 0;
@@ -302,7 +323,7 @@ int almp3_play_mp3stream(ALMP3_MP3STREAM* s, int buflen, int vol, int pan) {
 
 void almp3_stop_mp3stream(ALMP3_MP3STREAM* s) {
     if (!s) return;
-    if (s->saida) stop_audio_stream(s->saida);
+    if (s->saida) s->out->fecha(s->saida);
     s->saida = nullptr;
     s->tocando = false;
 }
@@ -312,12 +333,7 @@ void almp3_adjust_mp3stream(ALMP3_MP3STREAM* s, int vol, int pan, int speed) {
     s->vol = std::clamp(vol, 0, 255);
     s->pan = std::clamp(pan, 0, 255);
     s->speed = std::clamp(speed, 1, 100000);
-    if (s->saida) {
-        voice_set_volume(s->saida->voice, s->vol);
-        voice_set_pan(s->saida->voice, s->pan);
-        voice_set_frequency(s->saida->voice,
-                            static_cast<int>(static_cast<long long>(taxaSaida(s)) * s->speed / 1000));
-    }
+    if (s->saida) s->out->ajusta(s->saida, s->vol, s->pan, frequencia(s));
 }
 
 void* almp3_get_mp3stream_buffer(ALMP3_MP3STREAM* s) {

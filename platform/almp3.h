@@ -61,6 +61,21 @@ void almp3_destroy_mp3stream(ALMP3_MP3STREAM* s);
 // monotonic wall clock back.
 void almp3_set_clock(unsigned long (*relogio_ms)(void));
 
+// Where playing streams write their sound: by default the library's audio
+// streams (or the clock, with the null driver). A stream keeps the output it
+// started playing on. Buffers hold `quadros` stereo frames of unsigned 16-bit
+// samples; `buffer` gives the next one to fill or null, `devolve` hands it
+// back; `ajusta` takes volume, pan and the playback frequency in Hz.
+struct ALMP3_SAIDA {
+    void* (*abre)(int quadros, int taxa, int vol, int pan);
+    void* (*buffer)(void* saida);
+    void (*devolve)(void* saida);
+    void (*fecha)(void* saida);
+    void (*ajusta)(void* saida, int vol, int pan, int frequencia);
+};
+// Null puts the library's output back.
+void almp3_set_output(const ALMP3_SAIDA* saida);
+
 // What a stream has decoded so far (silence padding not counted).
 struct ALMP3_ESTATISTICA {
     int taxa;                      // sample rate, 0 while no frame was seen

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -397,6 +398,166 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Musica, TocarRecusadoEhFatal) {
     // The player refuses a stream it does not have.
+    EXPECT_EXIT(
+        {
+            _G_gravadorMensagem = caixaNoErro;
+            dup2(2, 1);
+            m.tocar();
+        },
+        testing::ExitedWithCode(1),
+        "CAIXA\\[Erro: o buffer do almp3\\|e' muito limitado!\\|\\]\n"
+        "Erro: o buffer do almp3 e' muito limitado!\n");
+}
+
+// --- With a sound card: the player writes into the card's buffers ---
+
+// A card that wants one buffer per frame and keeps everything it was given.
+struct PlacaFalsa {
+    int aberturas = 0, fechamentos = 0;
+    bool recusa = false;
+    bool aberta = false;
+    int quadros = 0, taxa = 0, vol = -1, pan = -1, freq = -1;
+    int pedidos = 0;  // buffers the card wants now
+    bool emprestado = false;
+    std::vector<uint16_t> buffer, tocado;
+};
+PlacaFalsa g_placa;
+
+void* placaAbre(int quadros, int taxa, int vol, int pan) {
+    ++g_placa.aberturas;
+    if (g_placa.recusa) return nullptr;
+    g_placa.aberta = true;
+    g_placa.quadros = quadros;
+    g_placa.taxa = taxa;
+    g_placa.vol = vol;
+    g_placa.pan = pan;
+    g_placa.buffer.assign(static_cast<size_t>(quadros) * 2, 0);
+    return &g_placa;
+}
+void* placaBuffer(void*) {
+    if (g_placa.emprestado || g_placa.pedidos == 0) return nullptr;
+    g_placa.emprestado = true;
+    return g_placa.buffer.data();
+}
+void placaDevolve(void*) {
+    EXPECT_TRUE(g_placa.emprestado);
+    g_placa.emprestado = false;
+    --g_placa.pedidos;
+    g_placa.tocado.insert(g_placa.tocado.end(), g_placa.buffer.begin(), g_placa.buffer.end());
+}
+void placaFecha(void*) {
+    ++g_placa.fechamentos;
+    g_placa.aberta = false;
+}
+void placaAjusta(void*, int vol, int pan, int freq) {
+    g_placa.vol = vol;
+    g_placa.pan = pan;
+    g_placa.freq = freq;
+}
+const ALMP3_SAIDA PLACA = {placaAbre, placaBuffer, placaDevolve, placaFecha, placaAjusta};
+
+class MusicaComPlaca : public Musica {
+protected:
+    void SetUp() override {
+        Musica::SetUp();
+        g_placa = PlacaFalsa{};
+        almp3_set_output(&PLACA);
+    }
+    void TearDown() override {
+        Musica::TearDown();
+        almp3_set_output(nullptr);
+    }
+    // One frame in which the card has played one buffer.
+    void quadroPlaca() {
+        g_placa.pedidos = 1;
+        m.atualiza();
+    }
+};
+
+TEST_F(MusicaComPlaca, EntregaAMusicaInteiraEDepoisSilencio) {
+    usaArquivoGerado();
+    m.carregar(MUSICA_WIND);
+    m.tocar();
+    ASSERT_EQ(g_placa.aberturas, 1);
+    EXPECT_EQ(g_placa.quadros, 4096);
+    EXPECT_EQ(g_placa.taxa, 44100);
+    EXPECT_EQ(g_placa.vol, 254);
+    EXPECT_EQ(g_placa.pan, 128);
+    EXPECT_EQ(g_placa.freq, 44100);
+    for (int i = 0; i < 2000 && !(m.loop && posicao(m) >= static_cast<int>(m.duracao) + 50); ++i) quadroPlaca();
+    ASSERT_TRUE(m.loop);
+    const ALMP3_ESTATISTICA e = estatistica(m);
+    EXPECT_FALSE(e.modoNulo);
+    const long long quadros = static_cast<long long>(g_placa.tocado.size() / 2);
+    EXPECT_EQ(posicao(m), static_cast<int>(quadros * 1000 / 44100)) << "the position is what the card got";
+    EXPECT_NEAR(e.quadrosDecodificados, 22177LL * 44100 / 1000, 1152);
+    // Unsigned samples around 0x8000 with the music's own loudness, then
+    // exact silence once the decoder has nothing more.
+    double soma = 0, quadrados = 0;
+    const size_t musica = static_cast<size_t>(e.quadrosDecodificados) * 2;
+    for (size_t i = 0; i < musica; ++i) {
+        const double v = static_cast<double>(g_placa.tocado[i]) - 32768.0;
+        soma += v;
+        quadrados += v * v;
+    }
+    EXPECT_NEAR(soma / musica, 0.0, 300.0);
+    EXPECT_NEAR(std::sqrt(quadrados / musica), std::sqrt(e.somaQuadrados / musica), 1.0);
+    for (size_t i = musica; i < g_placa.tocado.size(); ++i) ASSERT_EQ(g_placa.tocado[i], 0x8000) << i;
+    EXPECT_TRUE(mensagens().empty());
+}
+
+TEST_F(MusicaComPlaca, TocarDeNovoParaTocandoEAjustes) {
+    usaArquivoGerado();
+    m.carregar(MUSICA_DEATH);
+    m.rebobinar();
+    m.tocar();  // already playing: the same output, nothing fails
+    EXPECT_EQ(g_placa.aberturas, 1);
+    EXPECT_EQ(g_placa.vol, 200);
+    m.ajustaVol(77);
+    EXPECT_EQ(g_placa.vol, 77);
+    EXPECT_EQ(g_placa.pan, 128);
+    EXPECT_EQ(g_placa.freq, 44100);
+    almp3_adjust_mp3stream(m.mp3, 90, 30, 500);
+    EXPECT_EQ(g_placa.freq, 22050);
+    EXPECT_EQ(g_placa.pan, 30);
+    m.parar();
+    m.parar();
+    EXPECT_EQ(g_placa.fechamentos, 1);
+    EXPECT_FALSE(g_placa.aberta);
+    m.ajustaVol(10);  // on a stopped music: nothing to reach
+    EXPECT_EQ(g_placa.vol, 90);
+    EXPECT_EQ(almp3_poll_mp3stream(m.mp3), ALMP3_POLL_NAOTOCANDO);
+    m.tocar();
+    EXPECT_EQ(g_placa.aberturas, 2);
+    EXPECT_TRUE(g_placa.aberta);
+    m.destruir();  // while playing
+    EXPECT_EQ(g_placa.fechamentos, 2);
+    EXPECT_TRUE(mensagens().empty());
+}
+
+TEST_F(MusicaComPlaca, PrimeiroBlocoSemQuadroAbreASaidaDepois) {
+    // A large tag in front of the music: the first block holds no frame.
+    std::string etiqueta = "ID3";
+    etiqueta += std::string("\x03\x00\x00", 3);
+    const unsigned corpo = 20000;
+    for (int k = 3; k >= 0; --k) etiqueta += static_cast<char>((corpo >> (7 * k)) & 0x7f);
+    etiqueta += std::string(corpo, '\0');
+    gravaStreams("streams.dat", {{"WIND", etiqueta + objetoGerado("WIND")}});
+    m.carregar(MUSICA_WIND);
+    m.tocar();
+    EXPECT_EQ(g_placa.aberturas, 0) << "the rate is not known yet";
+    quadroPlaca();
+    ASSERT_EQ(g_placa.aberturas, 1);
+    EXPECT_EQ(g_placa.taxa, 44100);
+    for (int i = 0; i < 2000 && !(m.loop && posicao(m) >= static_cast<int>(m.duracao) + 50); ++i) quadroPlaca();
+    EXPECT_NEAR(estatistica(m).quadrosDecodificados, 22177LL * 44100 / 1000, 1152);
+    EXPECT_TRUE(mensagens().empty());
+}
+
+TEST_F(MusicaComPlaca, PlacaQueRecusaASaidaEhFatalAoTocar) {
+    usaArquivoGerado();
+    m.carregar(MUSICA_HEROI);
+    g_placa.recusa = true;
     EXPECT_EXIT(
         {
             _G_gravadorMensagem = caixaNoErro;
