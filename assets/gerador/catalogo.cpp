@@ -414,13 +414,16 @@ BITMAP* item(const std::string& s, bool on, int minW, int px = 15) {
 }
 
 BITMAP* placaRelogio(bool critico) {
+    // The plate behind the clock digits (minutes end at x 18, seconds at
+    // x 36 of the screen; the plate sits at (4, 4)): red when time is short.
     BITMAP* b = tela(37, 17);
-    rectfill(b, 0, 0, 36, 16, critico ? cor(120, 20, 24) : cor(24, 40, 70));
-    rect(b, 0, 0, 36, 16, critico ? cor(255, 120, 110) : cor(140, 170, 210));
-    // A small clock face at the right end, beyond the digits.
-    discoCheio(b, 32, 8.5f, 3.5f, cor(230, 230, 240));
-    vline(b, 32, 6, 8, TINTA);
-    hline(b, 32, 8, 34, TINTA);
+    const int topo = critico ? cor(150, 28, 30) : cor(36, 56, 96), base = critico ? cor(90, 12, 16) : cor(18, 28, 54);
+    for (int y = 1; y < 16; ++y) hline(b, 1, y, 35, mistura(topo, base, y / 15.0f));
+    rect(b, 0, 0, 36, 16, critico ? cor(255, 130, 120) : cor(140, 170, 210));
+    putpixel(b, 0, 0, rosa());
+    putpixel(b, 36, 0, rosa());
+    putpixel(b, 0, 16, rosa());
+    putpixel(b, 36, 16, rosa());
     return b;
 }
 
