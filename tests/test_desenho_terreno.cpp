@@ -517,3 +517,56 @@ TEST_F(DesenhoTerrenoMorte, WrongTypesAndBadSidesEndTheProcess) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the generated archive: every visible type draws something of its own
+// pictures around its line (the items it picks are pictures of that entry).
+TEST(DesenhoTerrenoArquivo, EveryVisibleTypeDrawsWithTheGeneratedScenery) {
+    ASSERT_NE(carregaRecursosTeste(), nullptr);
+    ASSERT_TRUE(layoutRecursosValido(_G_dados));
+    RLG_elapsed_time = 50000;
+    RLG_dt = 0.016;
+    struct Caso {
+        const char* nome;
+        int tipo;
+        void (LinhaCen::*desenha)(BITMAP*);
+        int xs, ys, xe, ye;  // the area that must show something
+    } casos[] = {
+        {"floor", LC_TIPO_PISO, &LinhaCen::desenhaChao, 60, 140, 340, 160},
+        {"ceiling", LC_TIPO_TETO, &LinhaCen::desenhaTeto, 60, 140, 340, 160},
+        {"beam", LC_TIPO_EQUILIBRIO, &LinhaCen::desenhaEquilibrio, 60, 140, 340, 160},
+        {"spikes", LC_TIPO_ESPINHOS, &LinhaCen::desenhaEspinhos, 60, 130, 340, 160},
+        {"left wall", LC_TIPO_PAREDE_ESQ, &LinhaCen::desenhaParede, 0, 0, 400, 300},
+        {"right wall", LC_TIPO_PAREDE_DIR, &LinhaCen::desenhaParede, 0, 0, 400, 300},
+        {"ice ledge", LC_TIPO_GELO, &LinhaCen::desenhaGelo, 50, 140, 150, 160},
+        {"second ice", LC_TIPO_GELO2, &LinhaCen::desenhaGelo2, 60, 140, 340, 160},
+        {"rock", LC_TIPO_POLIGONO_1, &LinhaCen::desenhaPoligono, 60, 150, 340, 250},
+        {"background rock", LC_TIPO_POLIGONO_2, &LinhaCen::desenhaPoligono, 60, 150, 340, 250},
+    };
+    for (const auto& c : casos) {
+        Tela t;
+        LinhaCen l;
+        l.inicia(c.tipo);
+        const bool parede = c.tipo == LC_TIPO_PAREDE_ESQ || c.tipo == LC_TIPO_PAREDE_DIR;
+        if (parede) {
+            l.inserePonto(200, 20, PC_TIPO_SUPERFICIE, false);
+            l.inserePonto(210, 280, PC_TIPO_SUPERFICIE, false);
+        } else {
+            l.inserePonto(50, 150, PC_TIPO_SUPERFICIE, false);
+            l.inserePonto(350, 150, PC_TIPO_SUPERFICIE, false);
+            if (c.tipo == LC_TIPO_POLIGONO_1 || c.tipo == LC_TIPO_POLIGONO_2)
+                l.inserePonto(200, 290, PC_TIPO_SUPERFICIE, false);
+        }
+        l.conclui();
+        (l.*c.desenha)(t.b);
+        int pintados = 0;
+        for (int y = c.ys; y < c.ye; ++y)
+            for (int x = c.xs; x < c.xe; ++x)
+                if (t.px(x, y) != 0 && t.px(x, y) != makecol(255, 0, 255)) ++pintados;
+        EXPECT_GT(pintados, 0) << c.nome;
+        l.esvazia();
+    }
+}
+
+}  // namespace
