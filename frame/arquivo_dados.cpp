@@ -1,8 +1,13 @@
 #include "frame/arquivo_dados.h"
 
 #include <allegro.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -12,6 +17,8 @@ constexpr std::uint32_t id4(char a, char b, char c, char d) {
            (std::uint32_t(std::uint8_t(c)) << 8) | std::uint32_t(std::uint8_t(d));
 }
 
+constexpr std::uint32_t kSemCompressao = id4('s', 'l', 'h', '.');
+constexpr std::uint32_t kComprimido = id4('s', 'l', 'h', '!');
 constexpr std::uint32_t kMagiaDados = id4('A', 'L', 'L', '.');
 constexpr std::uint32_t kPropriedade = id4('p', 'r', 'o', 'p');
 constexpr std::uint32_t kTipoArquivo = id4('F', 'I', 'L', 'E');
@@ -87,16 +94,57 @@ bool estruturaDatafileIntegra(const unsigned char* bytes, std::size_t tamanho) {
     return listaObjetos(l, 0);
 }
 
-bool arquivoDatafileIntegro(const char* caminho) {
-    // F_READ_PACKED takes the packing magic itself and expands what follows.
+namespace {
+
+// An archive stored as is: mapped, so the walk touches only the pages that
+// hold object headers.
+bool integroSemCompressao(const char* caminho) {
+    const int fd = open(caminho, O_RDONLY);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = false;
+    if (fstat(fd, &st) == 0 && st.st_size > 4) {
+        const auto tamanho = static_cast<std::size_t>(st.st_size);
+        void* mapa = mmap(nullptr, tamanho, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapa != MAP_FAILED) {
+            ok = estruturaDatafileIntegra(static_cast<const unsigned char*>(mapa) + 4, tamanho - 4);
+            munmap(mapa, tamanho);
+        }
+    }
+    close(fd);
+    return ok;
+}
+
+// A compressed archive: the library's packed-file layer takes the packing
+// magic itself and expands what follows.
+bool integroComprimido(const char* caminho) {
     PACKFILE* f = pack_fopen(caminho, F_READ_PACKED);
     if (!f) return false;
-    std::vector<unsigned char> bytes;
-    std::vector<unsigned char> bloco(65536);
-    long lidos = 0;
-    while ((lidos = pack_fread(bloco.data(), static_cast<long>(bloco.size()), f)) > 0)
-        bytes.insert(bytes.end(), bloco.begin(), bloco.begin() + lidos);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(file_size_ex(caminho)) * 2 + 65536);
+    std::size_t usados = 0;
+    for (;;) {
+        if (bytes.size() - usados < 65536) bytes.resize(bytes.size() * 2);
+        const long lidos = pack_fread(bytes.data() + usados, 65536, f);
+        if (lidos <= 0) break;
+        usados += static_cast<std::size_t>(lidos);
+    }
     const bool erro = pack_ferror(f) != 0;
     pack_fclose(f);
-    return !erro && estruturaDatafileIntegra(bytes.data(), bytes.size());
+    return !erro && estruturaDatafileIntegra(bytes.data(), usados);
+}
+
+}  // namespace
+
+bool arquivoDatafileIntegro(const char* caminho) {
+    std::FILE* f = std::fopen(caminho, "rb");
+    if (!f) return false;
+    unsigned char m[4] = {0, 0, 0, 0};
+    const bool temMagia = std::fread(m, 1, 4, f) == 4;
+    std::fclose(f);
+    if (!temMagia) return false;
+    const std::uint32_t magia = (std::uint32_t(m[0]) << 24) | (std::uint32_t(m[1]) << 16) |
+                                (std::uint32_t(m[2]) << 8) | std::uint32_t(m[3]);
+    if (magia == kSemCompressao) return integroSemCompressao(caminho);
+    if (magia == kComprimido) return integroComprimido(caminho);
+    return false;
 }

@@ -13,9 +13,9 @@
 // when their stored bytes are there.
 bool estruturaDatafileIntegra(const unsigned char* bytes, std::size_t tamanho);
 
-// The same for a file, read through the library's packed-file layer (which
-// expands a compressed archive); false when it cannot be opened. Needs the
-// library started (install_allegro).
+// The same for a file (a compressed one is expanded by the library's
+// packed-file layer, which needs the library started); false when it cannot
+// be opened or has no packing magic.
 bool arquivoDatafileIntegro(const char* caminho);
 
 #endif

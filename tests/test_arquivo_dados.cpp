@@ -119,8 +119,21 @@ TEST_F(ArquivoDatafile, ArquivosGeradosPassam) {
 
 TEST_F(ArquivoDatafile, SemArquivoOuSemMagiaFalha) {
     EXPECT_FALSE(arquivoDatafileIntegro("resources.dat"));
-    escreveArquivo("resources.dat", "no archive, noise 000000007919\n");
-    EXPECT_FALSE(arquivoDatafileIntegro("resources.dat"));
+    for (const char* bytes : {"no archive, noise 000000007919\n", "slh.", "slh", ""}) {
+        escreveArquivo("resources.dat", bytes);
+        EXPECT_FALSE(arquivoDatafileIntegro("resources.dat")) << '"' << bytes << '"';
+    }
+}
+
+// An archive stored as is, cut short on disk (the walk over the mapped file).
+TEST_F(ArquivoDatafile, CortadoNoDiscoFalha) {
+    const std::string arquivo = leArquivo(diretorioJogo() + "/resources.dat");
+    for (std::size_t n : {arquivo.size() - 1, arquivo.size() / 2, std::size_t(12)}) {
+        escreveArquivo("resources.dat", arquivo.substr(0, n));
+        EXPECT_FALSE(arquivoDatafileIntegro("resources.dat")) << "cut to " << n;
+    }
+    escreveArquivo("resources.dat", arquivo);
+    EXPECT_TRUE(arquivoDatafileIntegro("resources.dat"));
 }
 
 // A compressed archive is expanded by the library's packed-file layer before

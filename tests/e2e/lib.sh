@@ -130,15 +130,12 @@ start_wm() {
 # ---------------------------------------------------------------- the game
 
 # A fresh working folder for the game, with links to the generated archives:
-# new_game_dir [ARCHIVE...]; with no names, "resources.dat" (required) and
-# "streams.dat" (when the build made it).
+# new_game_dir [ARCHIVE...]; with no names, both "resources.dat" and
+# "streams.dat".
 new_game_dir() {
     GAME_DIR=$(mktemp -d "$E2E_WORK/cwd.XXXXXX")
     local f
-    if [ $# -eq 0 ]; then
-        set -- resources.dat
-        [ -e "$VYRN_GAME_DIR/streams.dat" ] && set -- "$@" streams.dat
-    fi
+    [ $# -gt 0 ] || set -- resources.dat streams.dat
     for f in "$@"; do
         [ -e "$VYRN_GAME_DIR/$f" ] || fail "the build has not generated $VYRN_GAME_DIR/$f"
         ln -s "$VYRN_GAME_DIR/$f" "$GAME_DIR/$f"
