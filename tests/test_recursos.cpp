@@ -182,11 +182,22 @@ TEST_F(Recursos, HotSpotsSitOnTheContactPointOfEveryClimberFrame) {
             // placed by their corner.
             const bool pivotado = (a.entrada == DADOS_OLEK && a.item != 9 && a.item != 11) || a.entrada == DADOS_GASPOR;
             if (!pivotado) continue;
+            // Something stands on the hot spot's row (a stride spreads the
+            // feet a few pixels either side of it)...
             bool toca = false;
             for (int y = hy - 3; y <= hy - 1; ++y)
-                for (int x = hx - 3; x <= hx + 3; ++x)
+                for (int x = hx - 6; x <= hx + 6; ++x)
                     if (x >= 0 && y >= 0 && x < b->w && y < b->h && getpixel(b, x, y) != rosa()) toca = true;
             EXPECT_TRUE(toca) << onde << ": nothing drawn at the contact point (" << hx << ", " << hy - 1 << ")";
+            // ...and nothing sinks below it, except a climber hanging from a
+            // beam by his hands.
+            const bool pendurado = a.entrada == DADOS_OLEK && (a.item == 4 || a.item == 5);
+            if (pendurado) continue;
+            int fundo = -1;
+            for (int y = 0; y < b->h; ++y)
+                for (int x = 0; x < b->w; ++x)
+                    if (getpixel(b, x, y) != rosa()) fundo = y;
+            EXPECT_LE(fundo, hy) << onde << ": drawn below the contact point";
         }
     }
     // The interface pictures whose hot spot the code reads.

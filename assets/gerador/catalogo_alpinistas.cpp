@@ -41,16 +41,16 @@ Pose emPe() { return corpo(0.04f, -0.06f, 0.05f, 0.08f, 0.08f, -0.12f, 0.25f, 0.
 // Crouching depth 0 (standing) .. 1 (squatting).
 Pose agachado(float t) {
     return corpo(0.1f + 0.35f * t, 0.15f + 1.05f * t, 0.2f + 1.9f * t, 0.25f + 1.05f * t, 0.25f + 1.9f * t,
-                 0.2f + 0.5f * t, 0.5f, 0.35f + 0.5f * t, 0.5f);
+                 0.2f + 0.3f * t, 0.5f, 0.3f + 0.3f * t, 0.5f);
 }
 
-// Walking: eight frames a stride; feet meet the snow at frames 1 and 5.
+// Walking: eight frames a stride; the feet meet the snow at frames 1 and 5
+// (legs widest apart), the swinging leg lifts its knee at frames 3 and 7.
 Pose andando(int q, float passada) {
     const float f = 2 * PI * (q - 1) / 8.0f;
-    const float s = std::sin(f + PI / 2);
-    Pose p = corpo(0.1f, passada * s, 0.1f + 0.7f * std::max(0.0f, -std::cos(f)), -passada * s,
-                   0.1f + 0.7f * std::max(0.0f, std::cos(f)), -0.45f * s, 0.4f, 0.45f * s, 0.4f);
-    return p;
+    const float s = std::cos(f), l = std::sin(f);
+    return corpo(0.1f, passada * s, 0.12f + 0.95f * std::max(0.0f, -l), -passada * s,
+                 0.12f + 0.95f * std::max(0.0f, l), -0.45f * s, 0.4f, 0.45f * s, 0.4f);
 }
 
 // On a wall to his right: reaching up one hand after the other.

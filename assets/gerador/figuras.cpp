@@ -124,8 +124,10 @@ BITMAP* desenhaAlpinista(const Pose& p, const Roupa& r, int w, int h, int hotx, 
         const P j = roda(e.joelho[1]);
         apoio = {j.x, j.y + 2.8f + 1.0f};
     } else {
+        // Between the two feet: a stride swings them about the hot spot, so
+        // the body moves smoothly from frame to frame.
         const P p0 = roda(e.pe[0]), p1 = roda(e.pe[1]);
-        apoio = {(p0.y > p1.y ? p0.x : p1.x) + 1.0f, fundo};
+        apoio = {(p0.x + p1.x) / 2 + 1.0f, fundo};
     }
     auto mapa = [&](P q) {
         q = roda(q);
