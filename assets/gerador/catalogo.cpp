@@ -211,25 +211,27 @@ BITMAP* paredeFalsa(int w, int h, uint32_t semente) {
 }
 
 BITMAP* padraoRocha() {
-    // Background rock behind the terrain: dark, tileable, opaque, 64x64.
-    BITMAP* b = telaCheia(64, 64, 0);
-    Ruido g(61, 64, 64, 16), f(67, 64, 64, 4);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const float n = 0.65f * g.em(x, y) + 0.35f * f.em(x, y);
-            _putpixel32(b, x, y, escala(cor(66, 62, 70), 0.75f + 0.5f * n));
+    // Background rock behind the terrain: dark, tileable, opaque, 128x128.
+    BITMAP* b = telaCheia(128, 128, 0);
+    Ruido g(61, 128, 128, 32), m(63, 128, 128, 16), f(67, 128, 128, 4);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const float n = 0.45f * g.em(x, y) + 0.35f * m.em(x, y) + 0.2f * f.em(x, y);
+            _putpixel32(b, x, y, escala(cor(66, 62, 70), 0.72f + 0.56f * n));
         }
     return b;
 }
 
 BITMAP* padraoMontanha() {
-    // The mountain's snow-covered mass: snow with rock showing, opaque, 64x64.
-    BITMAP* b = telaCheia(64, 64, 0);
-    Ruido g(71, 64, 64, 16), f(73, 64, 64, 8);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const float n = 0.6f * g.em(x, y) + 0.4f * f.em(x, y);
-            _putpixel32(b, x, y, n > 0.68f ? escala(ROCHA, 0.7f + 0.4f * n) : mistura(NEVE, SOMBRA_NEVE, n * 1.2f));
+    // The mountain's snow-covered mass: wind-shaded snow with rock showing
+    // through here and there; tileable, opaque, 128x128.
+    BITMAP* b = telaCheia(128, 128, 0);
+    Ruido g(71, 128, 128, 32), m(73, 128, 128, 16), f(79, 128, 128, 4);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const float n = 0.5f * g.em(x, y) + 0.35f * m.em(x, y) + 0.15f * f.em(x, y);
+            const int c = n > 0.7f ? escala(ROCHA, 0.65f + 0.5f * f.em(x, y)) : mistura(NEVE, SOMBRA_NEVE, n * 1.25f);
+            _putpixel32(b, x, y, c);
         }
     return b;
 }
