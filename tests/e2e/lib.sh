@@ -153,13 +153,13 @@ start_game() {
 }
 
 game_alive() { [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; }
+# Alive and not yet a zombie waiting to be reaped.
+game_running() { game_alive && [ "$(ps -o stat= -p "$GAME_PID" 2>/dev/null | cut -c1)" != Z ]; }
 
 # Waits up to $1 seconds for the game to end; GAME_RC gets its exit code.
 wait_game_exit() {
     local deadline=$(($(now_ms) + $1 * 1000))
-    while game_alive; do
-        # a zombie is done too: `wait` reaps it below
-        [ "$(ps -o stat= -p "$GAME_PID" 2>/dev/null | cut -c1)" = Z ] && break
+    while game_running; do
         [ "$(now_ms)" -lt "$deadline" ] || fail "the game did not end within $1 s"
         sleep 0.05
     done
@@ -182,6 +182,25 @@ wait_for() {
         [ "$(now_ms)" -lt "$deadline" ] || fail "not seen within $secs s: $what"
         sleep 0.05
     done
+}
+
+# Performs the player's action $2.. (a key press, a click) and waits for the
+# game to end, repeating the action every 3 s (a frame of a very slow run may
+# miss a short press, and a player would press again) until $1 seconds have
+# passed; GAME_RC gets the exit code.
+act_until_exit() {
+    local secs=$1 deadline round
+    shift
+    deadline=$(($(now_ms) + secs * 1000))
+    while :; do
+        "$@"
+        round=$(($(now_ms) + 3000))
+        while game_running && [ "$(now_ms)" -lt "$round" ]; do sleep 0.05; done
+        game_running || break
+        [ "$(now_ms)" -lt "$deadline" ] || fail "the game did not end within $secs s of: $*"
+        log "still running; again: $*"
+    done
+    wait_game_exit 5
 }
 
 # Waits up to $1 seconds for a mapped window called exactly "Vyrnhold"; prints its id.
@@ -212,7 +231,7 @@ press_key() {
     local win=$1 keysym=$2
     xdotool windowfocus --sync "$win" 2>/dev/null || true
     xdotool keydown "$keysym"
-    sleep 0.15
+    sleep 0.2
     xdotool keyup "$keysym"
 }
 

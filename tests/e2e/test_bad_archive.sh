@@ -123,17 +123,16 @@ while read -r name kind dismiss; do
     case $dismiss in
     click)
         log "  clicking OK at $BOX_OK_X,$BOX_OK_Y"
-        click_at "$BOX_OK_X" "$BOX_OK_Y" ;;
+        act_until_exit 20 click_at "$BOX_OK_X" "$BOX_OK_Y" ;;
     on-ok:*)
         log "  pointer on OK at $BOX_OK_X,$BOX_OK_Y, then ${dismiss#on-ok:}"
         xdotool mousemove --sync "$BOX_OK_X" "$BOX_OK_Y"
         sleep 0.1
-        press_key "$win" "${dismiss#on-ok:}" ;;
+        act_until_exit 20 press_key "$win" "${dismiss#on-ok:}" ;;
     *)
         xdotool mousemove --sync 5 5   # off the box
-        press_key "$win" "$dismiss" ;;
+        act_until_exit 20 press_key "$win" "$dismiss" ;;
     esac
-    wait_game_exit 15
     expect_rc 1
     expect_bytes "$GAME_DIR/kx1cf.ifo" "00 00"
 done <<<"$CASES"

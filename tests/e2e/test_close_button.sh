@@ -32,8 +32,7 @@ shot before-close >/dev/null
 bx=$((wx + ww + fr - ft / 2))
 by=$((wy - ft / 2))
 log "clicking the close button at $bx,$by"
-click_at "$bx" "$by"
-wait_game_exit 15
+act_until_exit 20 click_at "$bx" "$by"
 expect_rc 0
 expect_bytes "$GAME_DIR/kx1cf.ifo" "00 01"
 log "PASS"

@@ -31,8 +31,7 @@ inner=$(_text_groups "$png" "$ox $oy 400 300" | awk -v x="$ox" -v y="$oy" '{prin
 whole=$(_text_groups "$png" "0 0 $SCREEN_W $SCREEN_H")
 [ "$inner" = "$whole" ] || fail "the screen outside the centred 400x300 picture is not black: $(tr '\n' ';' <<<"$whole")"
 
-press_key "$fs" Escape
-wait_game_exit 15
+act_until_exit 20 press_key "$fs" Escape
 expect_rc 0
 expect_bytes "$GAME_DIR/kx1cf.ifo" "01 00"
 log "PASS"

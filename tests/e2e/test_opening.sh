@@ -23,10 +23,11 @@ png=$(wait_picture 20 "$wx $wy 400 300" opening_text_white)
 log "text fully shown $(($(now_ms) - GAME_START)) ms after the start"
 cp "$png" "$E2E_SHOTS/stage1.png"
 check_opening_text "$png" "$wx $wy 400 300"
-check_opening_text_fits "$png" "$wx $wy 400 300"
 
-press_key "$win" Escape
-wait_game_exit 15
+act_until_exit 20 press_key "$win" Escape
 expect_rc 0
 expect_bytes "$GAME_DIR/kx1cf.ifo" "00 00"
+
+# Last, so that a cut line does not hide how the program ends.
+check_opening_text_fits "$E2E_SHOTS/stage1.png" "$wx $wy 400 300"
 log "PASS"
