@@ -1,0 +1,144 @@
+// The seven laid-out blocks drawn with the real terrain drawing and the
+// generated archive, as the game screen draws a block (sky, backdrop,
+// polygons, ceilings and walls, then floors, beams, spikes and ice, the ice
+// floor, the stain). Each is also written as a PNG beside the build, the
+// drawing on the left and the same with the collision lines traced over it
+// on the right, for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "frame/interface.h"
+#include "level/blocos.h"
+#include "level/fase.h"
+#include "level/regrasblocos.h"
+#include "terrain/estruturas.h"
+#include "tests/apoio.h"
+
+namespace {
+
+const int CEN_FUNDO = 12;  // the backdrop of the scenery entry
+
+void desenhaCeuEFundo(BITMAP* b) {
+    clear_to_color(b, makecol(101, 105, 135));
+    draw_sprite(b, bitmapDados(DADOS_CENARIO, CEN_FUNDO), 0, 0);
+}
+
+void desenhaBloco(BITMAP* b, Catalogo& c) {
+    desenhaCeuEFundo(b);
+    for (int i = 0; i < c.depoisUltimoPoligono; ++i) c.poligono[i].desenhaPoligono(b);
+    for (int i = 0; i < c.depoisUltima; ++i) {
+        LinhaCen& l = c.linha[i];
+        if (l.tipo == LC_TIPO_TETO) l.desenhaTeto(b);
+        if (l.tipo == LC_TIPO_PAREDE_ESQ || l.tipo == LC_TIPO_PAREDE_DIR) l.desenhaParede(b);
+    }
+    for (int i = 0; i < c.depoisUltima; ++i) {
+        LinhaCen& l = c.linha[i];
+        switch (l.tipo) {
+            case LC_TIPO_PISO: l.desenhaChao(b); break;
+            case LC_TIPO_EQUILIBRIO: l.desenhaEquilibrio(b); break;
+            case LC_TIPO_ESPINHOS: l.desenhaEspinhos(b); break;
+            case LC_TIPO_GELO:
+            case LC_TIPO_GELO_OFF: l.desenhaGelo(b); break;
+            default: break;
+        }
+    }
+    if (c.depoisUltima > 0 && (c.linha[0].tipo == LC_TIPO_GELO2 || c.linha[0].tipo == LC_TIPO_GELO2_OFF))
+        c.linha[0].desenhaGelo2(b);
+    c.desenhaManchaSangue(b);
+}
+
+std::string pastaImagens() {
+    const std::string pasta = diretorioJogo() + "/../blocos-png";
+    const std::string cmd = "mkdir -p '" + pasta + "'";
+    if (std::system(cmd.c_str()) != 0) return ".";
+    return pasta;
+}
+
+// Saves a bitmap as PNG (through a BMP that ImageMagick converts).
+bool salvaPng(BITMAP* b, const std::string& caminho) {
+    const std::string bmp = caminho + ".bmp";
+    if (save_bitmap(bmp.c_str(), b, nullptr) != 0) return false;
+    const std::string cmd = "/usr/bin/convert '" + bmp + "' '" + caminho + "' 2>/dev/null";
+    const bool ok = std::system(cmd.c_str()) == 0;
+    std::remove(bmp.c_str());
+    return ok;
+}
+
+bool iguais(BITMAP* a, BITMAP* b, int x, int y, int raio) {
+    for (int yy = y - raio; yy <= y + raio; ++yy)
+        for (int xx = x - raio; xx <= x + raio; ++xx)
+            if (getpixel(a, xx, yy) != getpixel(b, xx, yy)) return false;
+    return true;
+}
+
+// The flags this row uses, as they stand in this state ("_gelo", "_chaveUsada").
+std::string sufixo(const LinhaTabelaBlocos& linha, const EstadoCondicoes& e) {
+    bool usa[QUANT_CONDICOES] = {};
+    for (const EntradaLinha& en : linha.entradas) usa[static_cast<int>(en.condicao)] = true;
+    std::string s;
+    if (usa[CONDICAO_GELO]) s += e.carregaGelo ? "_gelo" : "_semGelo";
+    if (usa[CONDICAO_PAREDE_FALSA] || usa[CONDICAO_SEM_PAREDE_FALSA])
+        s += e.temParedeFalsa ? "_paredeFalsa" : "_paredeQuebrada";
+    if (usa[CONDICAO_CHAVE_USADA] || usa[CONDICAO_CHAVE_NAO_USADA]) s += e.chaveUsada ? "_chaveUsada" : "_chaveNaoUsada";
+    if (usa[CONDICAO_ESCADA1_USADA]) s += e.escada1Usada ? "_escada1Usada" : "_semEscada1";
+    if (usa[CONDICAO_ESCADA2_USADA]) s += e.escada2Usada ? "_escada2Usada" : "_semEscada2";
+    return s;
+}
+
+}  // namespace
+
+TEST(DesenhoBlocos, SeteBlocosDesenhadosComRochaOndeOsPontosDizem) {
+    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
+    struct Caso {
+        short bloco;
+        int rochaX, rochaY;  // deep inside a rock polygon
+        int arX, arY;        // open air, away from every line (-1: the background covers the block)
+    };
+    const Caso casos[] = {
+        {BLOCO_I_1, 350, 150, 100, 150},  {BLOCO_I_2, 380, 100, 100, 100}, {BLOCO_I_3, 300, 150, 20, 100},
+        {BLOCO_M2_11, 30, 50, -1, -1},    {BLOCO_D1_3, 20, 150, -1, -1},   {BLOCO_D1_9, 50, 270, -1, -1},
+        {BLOCO_E_14, 50, 50, 200, 20},
+    };
+    const std::string pasta = pastaImagens();
+    BITMAP* fundo = create_bitmap(400, 300);
+    BITMAP* quadro = create_bitmap(400, 300);
+    BITMAP* folha = create_bitmap(810, 300);
+    ASSERT_TRUE(fundo && quadro && folha);
+    desenhaCeuEFundo(fundo);
+    limpaMensagens();
+    RLG_elapsed_time = 0;
+
+    for (const Caso& c : casos) {
+        for (const EstadoCondicoes& e : combinacoesDaLinha(tabelaBlocos[c.bloco])) {
+            SCOPED_TRACE(testing::Message() << "block " << c.bloco << " " << descreveEstado(e));
+            Fase f;
+            f.temParedeFalsa = e.temParedeFalsa;
+            f.chaveUsada = e.chaveUsada;
+            f.escada1Usada = e.escada1Usada;
+            f.escada2Usada = e.escada2Usada;
+            Catalogo cat;
+            cat.carregaBloco(c.bloco, &f, e.carregaGelo);
+            desenhaBloco(quadro, cat);
+
+            EXPECT_FALSE(iguais(quadro, fundo, c.rochaX, c.rochaY, 2)) << "no rock drawn";
+            if (c.arX >= 0) {
+                EXPECT_TRUE(iguais(quadro, fundo, c.arX, c.arY, 2)) << "terrain drawn in open air";
+            }
+
+            clear_to_color(folha, makecol(40, 40, 40));
+            blit(quadro, folha, 0, 0, 0, 0, 400, 300);
+            for (int i = 0; i < cat.depoisUltima; ++i) cat.linha[i].desenha(quadro);
+            blit(quadro, folha, 0, 0, 410, 0, 400, 300);
+
+            const std::string nome = pasta + "/bloco_" + std::to_string(c.bloco) + sufixo(tabelaBlocos[c.bloco], e);
+            EXPECT_TRUE(salvaPng(folha, nome + ".png")) << nome;
+        }
+    }
+    EXPECT_TRUE(mensagens().empty());
+    destroy_bitmap(folha);
+    destroy_bitmap(quadro);
+    destroy_bitmap(fundo);
+}
