@@ -37,6 +37,14 @@ BITMAP* quadroCenario(int item, int quadro) {
 
 unsigned int relogio() { return static_cast<unsigned int>(RLG_elapsed_time); }
 
+// pivot_sprite as the library does it, but with the positions scaled to
+// fixed point by multiplying: block lines often start left of or above the
+// screen, and the library's inline shifts negative values left.
+void giraSprite(BITMAP* contexto, BITMAP* sprite, int x, int y, int cx, int cy, fixed angulo) {
+    contexto->vtable->pivot_scaled_sprite_flip(contexto, sprite, x * 0x10000, y * 0x10000, cx * 0x10000,
+                                               cy * 0x10000, angulo, 0x10000, FALSE);
+}
+
 // One strip per segment: a scratch bitmap as long as the segment (and
 // `altura` high), filled by `preenche`, turned by the segment's slope about
 // (0, pivoy) placed on the segment's first point. Segments shorter than a
@@ -55,8 +63,8 @@ void faixasAoLongo(BITMAP* contexto, ApontadorPontoCen inicio, ApontadorPontoCen
         if (!trecho) continue;
         clear_to_color(trecho, makecol(255, 0, 255));
         preenche(trecho, dist);
-        pivot_sprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), 0, pivoy,
-                     ftofix(radtoallegang(-std::atan2(dy, dx))));
+        giraSprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), 0, pivoy,
+                   ftofix(radtoallegang(-std::atan2(dy, dx))));
         destroy_bitmap(trecho);
     }
 }
@@ -139,8 +147,8 @@ void LinhaCen::desenhaParede(BITMAP* contexto) {
         clear_to_color(trecho, makecol(255, 0, 255));
         const int quant = static_cast<int>(dist / textura->h) + 1;
         for (int i = 0; i < quant; ++i) draw_sprite(trecho, textura, 0, i * textura->h);
-        pivot_sprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), pivox, 0,
-                     ftofix(radtoallegang(std::atan2(dx, dy))));
+        giraSprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), pivox, 0,
+                   ftofix(radtoallegang(std::atan2(dx, dy))));
         destroy_bitmap(trecho);
     }
 }

@@ -130,6 +130,20 @@ TEST_F(DesenhoTerreno, SegmentsShorterThanAPixelAreSkipped) {
     EXPECT_FALSE(texturado(tela.px(10, 200)));
 }
 
+TEST_F(DesenhoTerreno, LinesStartingOffTheScreenShowTheirVisiblePart) {
+    textura(27, 64, 40);
+    textura(31, 30, 16);
+    LinhaTeste piso(LC_TIPO_PISO, {{-100, 150}, {100, 150}});
+    LinhaTeste parede(LC_TIPO_PAREDE_ESQ, {{300, -50}, {300, 100}});
+    piso->desenhaChao(tela.b);
+    parede->desenhaParede(tela.b);
+    EXPECT_EQ(linhaDe(tela.px(0, 150)), 6);
+    EXPECT_EQ(colunaDe(tela.px(0, 150)), 100 % 64);
+    EXPECT_FALSE(texturado(tela.px(100, 150)));
+    EXPECT_EQ(linhaDe(tela.px(300, 0)), 50 % 16);
+    EXPECT_EQ(colunaDe(tela.px(300, 0)), 24);
+}
+
 TEST_F(DesenhoTerreno, SpikesStandOnTheFloorStrip) {
     textura(27, 64, 40);
     BITMAP* espinhos = cen.troca(6, 10, 12, makecol(1, 2, 3));
