@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -434,6 +435,30 @@ TEST_F(Recursos, TheTrueTypeFontOpensAsAPackedFileAndInFreeType) {
     ALFONT_FONT* fonte = carregarFonteTTF("TEMPESTASEVEN");
     EXPECT_NE(fonte, nullptr);
     alfont_destroy_font(fonte);
+}
+
+// A value of the build's CMake cache (the generator's tools and fonts).
+std::string valorCache(const std::string& chave) {
+    std::ifstream f(diretorioJogo() + "/../CMakeCache.txt");
+    std::string linha;
+    while (std::getline(f, linha))
+        if (linha.rfind(chave + ":", 0) == 0) return linha.substr(linha.find('=') + 1);
+    return "";
+}
+
+TEST_F(Recursos, TheGeneratorMakesTheSameBytesAgain) {
+    const std::string gerador = diretorioJogo() + "/../assets/gerador_recursos";
+    const std::string dat = valorCache("VYRN_DAT_TOOL"), fontes = valorCache("VYRN_DEJAVU_DIR");
+    ASSERT_FALSE(dat.empty());
+    ASSERT_FALSE(fontes.empty());
+    DiretorioTemporario pasta;
+    const std::string cmd = "'" + gerador + "' '" + pasta.caminho() + "/resources.dat' '" + dat + "' '" + fontes +
+                            "' '" + pasta.caminho() + "/trabalho' > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const std::string novo = leArquivo(pasta.caminho() + "/resources.dat");
+    const std::string feito = leArquivo(diretorioJogo() + "/resources.dat");
+    ASSERT_GT(novo.size(), 1000000u);
+    EXPECT_TRUE(novo == feito) << "a second run gave other bytes (" << novo.size() << " vs " << feito.size() << ")";
 }
 
 }  // namespace
