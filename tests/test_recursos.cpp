@@ -198,7 +198,7 @@ TEST_F(Recursos, HotSpotsSitOnTheContactPointOfEveryClimberFrame) {
             for (int y = 0; y < b->h; ++y)
                 for (int x = 0; x < b->w; ++x)
                     if (getpixel(b, x, y) != rosa()) fundo = y;
-            EXPECT_LE(fundo, hy) << onde << ": drawn below the contact point";
+            EXPECT_LT(fundo, hy) << onde << ": drawn on or below the line it stands on";
         }
     }
     // The interface pictures whose hot spot the code reads.
