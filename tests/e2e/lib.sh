@@ -229,7 +229,7 @@ window_geometry() {
 # window gets the input focus first; the pointer stays where it is.
 press_key() {
     local win=$1 keysym=$2
-    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    timeout 3 xdotool windowfocus --sync "$win" 2>/dev/null || true
     xdotool keydown "$keysym"
     sleep 0.2
     xdotool keyup "$keysym"
@@ -248,9 +248,20 @@ override_windows() {
     done
 }
 
+# Moves the pointer to absolute screen coordinates and waits (2 s at most)
+# until the server reports it there.
+pointer_to() {
+    local deadline=$(($(now_ms) + 2000))
+    xdotool mousemove "$1" "$2"
+    until [ "$(xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1 \2/')" = "$1 $2" ]; do
+        [ "$(now_ms)" -lt "$deadline" ] || fail "the pointer did not reach $1,$2"
+        sleep 0.02
+    done
+}
+
 # A real left click at absolute screen coordinates.
 click_at() {
-    xdotool mousemove --sync "$1" "$2"
+    pointer_to "$1" "$2"
     sleep 0.1   # let the game's input thread see the pointer before the button
     xdotool mousedown 1
     sleep 0.1

@@ -126,11 +126,11 @@ while read -r name kind dismiss; do
         act_until_exit 20 click_at "$BOX_OK_X" "$BOX_OK_Y" ;;
     on-ok:*)
         log "  pointer on OK at $BOX_OK_X,$BOX_OK_Y, then ${dismiss#on-ok:}"
-        xdotool mousemove --sync "$BOX_OK_X" "$BOX_OK_Y"
+        pointer_to "$BOX_OK_X" "$BOX_OK_Y"
         sleep 0.1
         act_until_exit 20 press_key "$win" "${dismiss#on-ok:}" ;;
     *)
-        xdotool mousemove --sync 5 5   # off the box
+        pointer_to 5 5   # off the box
         act_until_exit 20 press_key "$win" "$dismiss" ;;
     esac
     expect_rc 1

@@ -1,38 +1,44 @@
 #!/usr/bin/env bash
 # Under a window manager, a click on the window's real close button (the
 # manager then asks the program to close) ends the game with exit code 0 after
-# the whole shut-down. Here it is pressed after the opening has run out, when
-# the screen loop has no menu to run yet and shows black. The shut-down is
-# the only writer of the settings file: the completed-flag byte 07 we leave
-# there comes back as 01.
+# the whole shut-down: while the opening fades in, and after the opening has
+# run out, when the screen loop has no menu to run yet and shows black. The
+# shut-down is the only writer of the settings file: the completed-flag byte
+# 07 we leave there comes back as 01.
 source "$(dirname "$0")/lib.sh" || exit 1
+
+all_black() { local x y w h; read -r x y w h <<<"$2"; [ "$(max_gray "$1" "$x" "$y" "$w" "$h")" -eq 0 ]; }
 
 start_x
 start_wm
-new_game_dir
-printf '\000\007' >"$GAME_DIR/kx1cf.ifo"
-start_game
+for when in during-opening after-opening; do
+    log "case $when"
+    new_game_dir
+    printf '\000\007' >"$GAME_DIR/kx1cf.ifo"
+    start_game
 
-win=$(wait_game_window 30)
-read -r wx wy ww wh <<<"$(window_geometry "$win")"
-[ "$ww" -eq 400 ] && [ "$wh" -eq 300 ] || fail "the window is ${ww}x${wh}, not 400x300"
-read -r fl fr ft fb <<<"$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')"
-[ "${ft:-0}" -gt 0 ] || fail "the window manager gave the window no title bar"
-log "window at $wx,$wy, frame extents left $fl right $fr top $ft bottom $fb"
+    win=$(wait_game_window 30)
+    read -r wx wy ww wh <<<"$(window_geometry "$win")"
+    [ "$ww" -eq 400 ] && [ "$wh" -eq 300 ] || fail "the window is ${ww}x${wh}, not 400x300"
+    read -r fl fr ft fb <<<"$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')"
+    [ "${ft:-0}" -gt 0 ] || fail "the window manager gave the window no title bar"
+    log "window at $wx,$wy, frame extents left $fl right $fr top $ft bottom $fb"
 
-wait_picture 20 "$wx $wy 400 300" opening_text_white >/dev/null
-log "opening text shown"
-all_black() { local x y w h; read -r x y w h <<<"$2"; [ "$(max_gray "$1" "$x" "$y" "$w" "$h")" -eq 0 ]; }
-wait_picture 20 "$wx $wy 400 300" all_black >/dev/null
-log "opening over: the picture is black"
-shot before-close >/dev/null
+    if [ "$when" = after-opening ]; then
+        wait_picture 20 "$wx $wy 400 300" opening_text_white >/dev/null
+        log "opening text shown"
+        wait_picture 20 "$wx $wy 400 300" all_black >/dev/null
+        log "opening over: the picture is black"
+    fi
+    shot "before-close-$when" >/dev/null
 
-# The close button is the last one at the right end of the title bar: one
-# half title-bar height in from the frame's right edge, in the bar's middle.
-bx=$((wx + ww + fr - ft / 2))
-by=$((wy - ft / 2))
-log "clicking the close button at $bx,$by"
-act_until_exit 20 click_at "$bx" "$by"
-expect_rc 0
-expect_bytes "$GAME_DIR/kx1cf.ifo" "00 01"
+    # The close button is the last one at the right end of the title bar: one
+    # half title-bar height in from the frame's right edge, in the bar's middle.
+    bx=$((wx + ww + fr - ft / 2))
+    by=$((wy - ft / 2))
+    log "clicking the close button at $bx,$by"
+    act_until_exit 20 click_at "$bx" "$by"
+    expect_rc 0
+    expect_bytes "$GAME_DIR/kx1cf.ifo" "00 01"
+done
 log "PASS"
