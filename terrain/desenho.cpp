@@ -6,6 +6,7 @@
 
 #include "frame/auxiliar.h"
 #include "frame/interface.h"
+#include "frame/sprites.h"
 #include "terrain/estruturas.h"
 
 namespace {
@@ -37,14 +38,6 @@ BITMAP* quadroCenario(int item, int quadro) {
 
 unsigned int relogio() { return static_cast<unsigned int>(RLG_elapsed_time); }
 
-// pivot_sprite as the library does it, but with the positions scaled to
-// fixed point by multiplying: block lines often start left of or above the
-// screen, and the library's inline shifts negative values left.
-void giraSprite(BITMAP* contexto, BITMAP* sprite, int x, int y, int cx, int cy, fixed angulo) {
-    contexto->vtable->pivot_scaled_sprite_flip(contexto, sprite, x * 0x10000, y * 0x10000, cx * 0x10000,
-                                               cy * 0x10000, angulo, 0x10000, FALSE);
-}
-
 // One strip per segment: a scratch bitmap as long as the segment (and
 // `altura` high), filled by `preenche`, turned by the segment's slope about
 // (0, pivoy) placed on the segment's first point. Segments shorter than a
@@ -63,7 +56,7 @@ void faixasAoLongo(BITMAP* contexto, ApontadorPontoCen inicio, ApontadorPontoCen
         if (!trecho) continue;
         clear_to_color(trecho, makecol(255, 0, 255));
         preenche(trecho, dist);
-        giraSprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), 0, pivoy,
+        pivotaSprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), 0, pivoy,
                    ftofix(radtoallegang(-std::atan2(dy, dx))));
         destroy_bitmap(trecho);
     }
@@ -147,7 +140,7 @@ void LinhaCen::desenhaParede(BITMAP* contexto) {
         clear_to_color(trecho, makecol(255, 0, 255));
         const int quant = static_cast<int>(dist / textura->h) + 1;
         for (int i = 0; i < quant; ++i) draw_sprite(trecho, textura, 0, i * textura->h);
-        giraSprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), pivox, 0,
+        pivotaSprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), pivox, 0,
                    ftofix(radtoallegang(std::atan2(dx, dy))));
         destroy_bitmap(trecho);
     }
