@@ -4,7 +4,7 @@
 # the whole shut-down: while the opening fades in, and after the opening has
 # run out, when the screen loop has no menu to run yet and shows black. The
 # shut-down is the only writer of the settings file: the completed-flag byte
-# 07 we leave there comes back as 01.
+# 07 we leave there comes back as 01, while a run that is killed leaves it.
 source "$(dirname "$0")/lib.sh" || exit 1
 
 all_black() { local x y w h; read -r x y w h <<<"$2"; [ "$(max_gray "$1" "$x" "$y" "$w" "$h")" -eq 0 ]; }
@@ -41,4 +41,13 @@ for when in during-opening after-opening; do
     expect_rc 0
     expect_bytes "$GAME_DIR/kx1cf.ifo" "00 01"
 done
+log "case killed during the opening"
+new_game_dir
+printf '\000\007' >"$GAME_DIR/kx1cf.ifo"
+start_game
+wait_game_window 30 >/dev/null
+kill -KILL "$GAME_PID"
+wait_game_exit 10
+expect_rc 137
+expect_bytes "$GAME_DIR/kx1cf.ifo" "00 07"
 log "PASS"
