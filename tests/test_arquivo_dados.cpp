@@ -102,8 +102,9 @@ TEST(EstruturaDatafileGerado, InteiroPassaECortadoFalha) {
     std::vector<std::size_t> cortes;
     for (std::size_t n = 0; n < dentro.size(); n += 997) cortes.push_back(n);
     for (std::size_t k = 1; k <= 64; ++k) cortes.push_back(dentro.size() - k);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(dentro.data());
     for (std::size_t n : cortes) {
-        ASSERT_FALSE(integra(dentro.substr(0, n))) << "cut to " << n << " of " << dentro.size() << " bytes";
+        ASSERT_FALSE(estruturaDatafileIntegra(bytes, n)) << "cut to " << n << " of " << dentro.size() << " bytes";
     }
 }
 
