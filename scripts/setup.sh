@@ -8,7 +8,7 @@ build_dir=${1:-build}
 shift || true
 
 packages=(build-essential cmake pkg-config liballegro4-dev libfreetype-dev libmpg123-dev lame
-          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core
+          googletest libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra
           xvfb xdotool x11-apps x11-utils imagemagick openbox wmctrl)
 
 missing=()

@@ -251,10 +251,12 @@ int main(int argc, char** argv) {
     set_color_depth(32);
     if (!abreFaces(pastaFontes)) falha("cannot open the fonts in " + pastaFontes);
 
-    // The TrueType font of the opening and the credits, embedded as it is.
+    // The TrueType font of the opening and the credits, embedded as it is: the
+    // condensed face keeps the opening's 44-character line inside 400 px at 19 px.
     const std::string ttf = caminhoFace(Face::Sans);
-    fs::copy_file(ttf, fs::path(trabalho) / "tempestaseven", fs::copy_options::overwrite_existing, ec);
-    if (ec) falha("cannot copy " + ttf);
+    const std::string ttfAbertura = caminhoFace(Face::SansCondensada);
+    fs::copy_file(ttfAbertura, fs::path(trabalho) / "tempestaseven", fs::copy_options::overwrite_existing, ec);
+    if (ec) falha("cannot copy " + ttfAbertura);
 
     std::printf("resources.dat:\n");
     Objeto raiz = arquivo("resources", {

@@ -129,10 +129,10 @@ void contorno(BITMAP* b, int c) {
 
 namespace {
 FT_Library biblioteca = nullptr;
-FT_Face faces[4] = {nullptr, nullptr, nullptr, nullptr};
+FT_Face faces[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 std::string pastaFaces;
-const char* arquivos[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono-Bold.ttf",
-                           "DejaVuSerif-Bold.ttf"};
+const char* arquivos[5] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono-Bold.ttf",
+                           "DejaVuSerif-Bold.ttf", "DejaVuSansCondensed.ttf"};
 
 FT_Face face(Face f, int px) {
     FT_Face ff = faces[static_cast<int>(f)];
@@ -175,7 +175,7 @@ Cobertura cobre(Face f, int px, const std::string& s) {
 bool abreFaces(const std::string& pasta) {
     pastaFaces = pasta;
     if (FT_Init_FreeType(&biblioteca)) return false;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         if (FT_New_Face(biblioteca, caminhoFace(static_cast<Face>(i)).c_str(), 0, &faces[i])) return false;
     return true;
 }

@@ -61,7 +61,7 @@ void sombreiaRocha(BITMAP* b, int base, uint32_t semente);
 void contorno(BITMAP* b, int c);
 
 // Text faces of the free fonts the build embeds.
-enum class Face { Sans, SansNegrito, MonoNegrito, SerifNegrito };
+enum class Face { Sans, SansNegrito, MonoNegrito, SerifNegrito, SansCondensada };
 bool abreFaces(const std::string& pasta);
 void fechaFaces();
 std::string caminhoFace(Face f);
