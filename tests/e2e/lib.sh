@@ -142,12 +142,13 @@ new_game_dir() {
     done
 }
 
-# Starts the game in GAME_DIR; its output goes to the scratch folder.
+# Starts the game in GAME_DIR, with the environment settings given as
+# arguments (NAME=value); its output goes to the scratch folder.
 start_game() {
     [ -x "$VYRN_BIN" ] || fail "no game binary at $VYRN_BIN"
     GAME_RC=""
     GAME_START=$(now_ms)
-    (cd "$GAME_DIR" && exec "$VYRN_BIN") >"$E2E_WORK/game.stdout" 2>"$E2E_WORK/game.stderr" &
+    (cd "$GAME_DIR" && exec env "$@" "$VYRN_BIN") >"$E2E_WORK/game.stdout" 2>"$E2E_WORK/game.stderr" &
     GAME_PID=$!
     log "game started (pid $GAME_PID) in $GAME_DIR"
 }

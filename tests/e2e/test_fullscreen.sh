@@ -6,9 +6,15 @@
 # captioned window is withdrawn meanwhile. ESC quits with exit code 0 and the
 # shut-down writes the settings back: exactly the two bytes 01 00 (the stray
 # third byte we put there is gone, which shows the file was rewritten).
+#
+# When the full-screen mode cannot be set (here the library is told to use a
+# driver this server lacks), the game stays in its 400x300 window, and the
+# settings it writes back say what it really ran in: 00 00.
 source "$(dirname "$0")/lib.sh" || exit 1
 
 start_x
+
+log "case full screen"
 new_game_dir
 printf '\001\000\377' >"$GAME_DIR/kx1cf.ifo"
 start_game
@@ -34,4 +40,23 @@ whole=$(_text_groups "$png" "0 0 $SCREEN_W $SCREEN_H")
 act_until_exit 20 press_key "$fs" Escape
 expect_rc 0
 expect_bytes "$GAME_DIR/kx1cf.ifo" "01 00"
+
+log "case full screen refused"
+new_game_dir
+printf '\001\000' >"$GAME_DIR/kx1cf.ifo"
+# The library reads allegro.cfg from HOME: name the DGA 2 driver for every
+# mode but the windowed one; Xvfb has no DGA, so the switch fails.
+mkdir -p "$E2E_WORK/home-sem-dga"
+printf '[graphics]\ngfx_card = DGA2\ngfx_cardw = XWIN\n' >"$E2E_WORK/home-sem-dga/allegro.cfg"
+start_game HOME="$E2E_WORK/home-sem-dga"
+win=$(wait_game_window 30)
+png=$(wait_picture 20 "$(window_geometry "$win")" opening_text_white)
+cp "$png" "$E2E_SHOTS/stage1-refused.png"
+read -r wx wy ww wh <<<"$(window_geometry "$win")"
+[ "$ww" -eq 400 ] && [ "$wh" -eq 300 ] || fail "the fallback window is ${ww}x${wh}, not 400x300"
+[ -z "$(override_windows)" ] || fail "a full-screen window is shown although the switch was refused"
+check_opening_text "$png" "$wx $wy 400 300"
+act_until_exit 20 press_key "$win" Escape
+expect_rc 0
+expect_bytes "$GAME_DIR/kx1cf.ifo" "00 00"
 log "PASS"
