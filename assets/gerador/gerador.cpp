@@ -212,8 +212,7 @@ Objeto amostras() {
     for (const auto& s : catalogoSons()) {
         char arq[64];
         std::snprintf(arq, sizeof arq, "som%02d_%s.wav", i++, s.nome);
-        // Well below full scale: the game mixes every voice at full level.
-        if (!gravaWav(trabalho + "/" + arq, s.sintetiza(), 0.45f)) falha(std::string("could not write ") + arq);
+        if (!gravaWav(trabalho + "/" + arq, nivelado(s))) falha(std::string("could not write ") + arq);
         itens.push_back({Objeto::Tipo::Amostra, arq, "", -1, -1, {}});
     }
     return arquivo("sons", std::move(itens));
