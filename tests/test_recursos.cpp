@@ -264,6 +264,81 @@ TEST_F(Recursos, FillPatternsAndBackdropAreOpaqueAndPatternsArePowersOfTwo) {
     destroy_bitmap(alvo);
 }
 
+TEST_F(Recursos, EveryPictureShowsSomethingAndNoneHasAMaskColouredFringe) {
+    for (int e : {0, 2, 5, 6, 7})
+        cadaBitmap(entrada(e), "entry " + std::to_string(e), [](const DATAFILE* o, const std::string& onde) {
+            BITMAP* b = bmp(o);
+            int opacos = 0, primeira = -1, franja = 0;
+            bool variada = false;
+            for (int y = 0; y < b->h; ++y)
+                for (int x = 0; x < b->w; ++x) {
+                    const int c = getpixel(b, x, y);
+                    if (c == rosa()) continue;
+                    ++opacos;
+                    if (primeira < 0) primeira = c;
+                    variada = variada || c != primeira;
+                    // Text or shading blended into the mask colour leaves
+                    // magenta pixels that show on every background.
+                    franja += getr(c) >= 200 && getg(c) <= 70 && getb(c) >= 200;
+                }
+            EXPECT_GT(opacos, 0) << onde << " is blank";
+            // A block of one flat colour is a placeholder, not a picture.
+            if (opacos >= 16) {
+                EXPECT_TRUE(variada) << onde << " is one flat colour";
+            }
+            EXPECT_EQ(franja, 0) << onde << " has mask-coloured pixels that are not transparent";
+        });
+}
+
+TEST_F(Recursos, FillPatternsLeaveNoMaskColourInsideThePolygonsTheyFill) {
+    // Every pixel a pattern polygon covers is the pattern's own pixel, anchored
+    // where the game anchors it (the screen's corner in a block, moving
+    // offsets under the menu's and the ending's slopes): never the mask.
+    const DATAFILE* c = entrada(DADOS_CENARIO);
+    const int pts[12] = {3, 40, 120, 2, 290, 30, 317, 200, 150, 237, 10, 190};
+    const int ancoras[][2] = {{0, 0}, {37, 11}, {-83, 129}, {250, -7}};
+    BITMAP* alvo = create_bitmap(320, 240);
+    BITMAP* cobertura = create_bitmap(320, 240);
+    ASSERT_TRUE(alvo && cobertura);
+    clear_to_color(cobertura, makecol(0, 0, 0));
+    polygon(cobertura, 6, pts, makecol(255, 255, 255));
+    for (int item : {25, 29}) {
+        BITMAP* tex = bmp(&c[item]);
+        for (const auto& a : ancoras) {
+            clear_to_color(alvo, rosa());
+            drawing_mode(DRAW_MODE_COPY_PATTERN, tex, a[0], a[1]);
+            polygon(alvo, 6, pts, rosa());
+            solid_mode();
+            int rosas = 0, diferentes = 0, dentro = 0;
+            for (int y = 0; y < alvo->h; ++y)
+                for (int x = 0; x < alvo->w; ++x) {
+                    if (getpixel(cobertura, x, y) != makecol(255, 255, 255)) continue;
+                    ++dentro;
+                    const int p = getpixel(alvo, x, y);
+                    rosas += p == rosa();
+                    const int tx = ((x - a[0]) % tex->w + tex->w) % tex->w, ty = ((y - a[1]) % tex->h + tex->h) % tex->h;
+                    diferentes += p != getpixel(tex, tx, ty);
+                }
+            ASSERT_GT(dentro, 40000);
+            EXPECT_EQ(rosas, 0) << "item " << item << " anchored at " << a[0] << "," << a[1];
+            EXPECT_EQ(diferentes, 0) << "item " << item << " does not tile from " << a[0] << "," << a[1];
+        }
+    }
+    // The game's own polygon call picks the pattern by the polygon's kind.
+    _G_dados = carregaRecursosTeste();
+    for (int tipo : {14, 15}) {
+        clear_to_color(alvo, rosa());
+        poligono_textura(alvo, 6, pts, tipo);
+        int rosas = 0;
+        for (int y = 0; y < alvo->h; ++y)
+            for (int x = 0; x < alvo->w; ++x)
+                rosas += getpixel(cobertura, x, y) == makecol(255, 255, 255) && getpixel(alvo, x, y) == rosa();
+        EXPECT_EQ(rosas, 0) << "polygon kind " << tipo;
+    }
+    destroy_bitmap(cobertura);
+    destroy_bitmap(alvo);
+}
+
 TEST_F(Recursos, PicturesRespectTheSizesTheirPlacesAllow) {
     struct Limite {
         int entrada, item, minW, minH, maxW, maxH;

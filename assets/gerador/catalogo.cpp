@@ -1,5 +1,11 @@
 // Entries 2 (scenery and terrain), 5 (game pictures and effects) and 6 (the
 // interface): one drawing function per item.
+//
+// One look for all of them: cold blues, greys and whites for snow, ice and
+// sky; grey-brown rock; light from the upper left, so every lump of rock and
+// ice is bright on its upper-left side and dark on its lower-right; dark
+// outlines on props so they read on snow; hard pixel edges, and nothing
+// blended into the mask colour.
 #include "assets/gerador/catalogo.h"
 
 #include <algorithm>
@@ -19,525 +25,1413 @@ Figura unica(const std::string& nome, std::function<BITMAP*()> f) {
     return {nome, false, [f] { return um(f()); }};
 }
 
-const int ROCHA = cor(112, 104, 98);
+// The palette.
+const int ROCHA = cor(118, 108, 98);
+const int ROCHA_CLARA = cor(176, 164, 148);
+const int ROCHA_ESCURA = cor(58, 52, 52);
+const int CONTORNO_ROCHA = cor(34, 30, 32);
 const int NEVE = cor(236, 242, 250);
-const int SOMBRA_NEVE = cor(176, 192, 214);
-const int GELO = cor(168, 214, 236);
-const int SANGUE = cor(150, 14, 18);
-const int TINTA = cor(24, 20, 28);
+const int NEVE_CLARA = cor(252, 253, 255);
+const int SOMBRA_NEVE = cor(170, 188, 214);
+const int GELO = cor(150, 206, 234);
+const int GELO_CLARO = cor(222, 244, 255);
+const int GELO_ESCURO = cor(70, 128, 176);
+const int CONTORNO_GELO = cor(28, 58, 96);
+const int SANGUE = cor(142, 12, 18);
+const int TINTA = cor(20, 18, 26);
+const int MADEIRA = cor(132, 88, 50);
+
+float limita(float v) { return std::clamp(v, 0.0f, 1.0f); }
+bool vazio(BITMAP* b, int x, int y) {
+    return x < 0 || y < 0 || x >= b->w || y >= b->h || _getpixel32(b, x, y) == rosa();
+}
+
+// Cellular noise that tiles with the period (px, py): one jittered point per
+// cell of an nx x ny grid. Gives the distances to the nearest and the second
+// nearest point and the nearest point's cell, for blocky rock and crusts.
+class Celulas {
+public:
+    Celulas(uint32_t semente, int px, int py, int nx, int ny) : px_(px), py_(py), nx_(nx), ny_(ny) {
+        Aleatorio a(semente);
+        pontos_.resize(static_cast<size_t>(nx * ny));
+        for (auto& p : pontos_) p = {static_cast<float>(a.entre(0.15, 0.85)), static_cast<float>(a.entre(0.15, 0.85))};
+    }
+    struct Resposta {
+        float d1, d2;
+        int id;
+    };
+    Resposta em(float x, float y) const {
+        const float cw = static_cast<float>(px_) / nx_, ch = static_cast<float>(py_) / ny_;
+        const int ix = static_cast<int>(std::floor(x / cw)), iy = static_cast<int>(std::floor(y / ch));
+        Resposta r{1e9f, 1e9f, 0};
+        for (int j = iy - 1; j <= iy + 1; ++j)
+            for (int i = ix - 1; i <= ix + 1; ++i) {
+                const int wi = ((i % nx_) + nx_) % nx_, wj = ((j % ny_) + ny_) % ny_;
+                const auto& p = pontos_[static_cast<size_t>(wj * nx_ + wi)];
+                const float dx = (i + p.first) * cw - x, dy = (j + p.second) * ch - y;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                if (d < r.d1) {
+                    r.d2 = r.d1;
+                    r.d1 = d;
+                    r.id = wj * nx_ + wi;
+                } else if (d < r.d2) {
+                    r.d2 = d;
+                }
+            }
+        return r;
+    }
+
+private:
+    int px_, py_, nx_, ny_;
+    std::vector<std::pair<float, float>> pontos_;
+};
+
+float aleatorioDe(int id, uint32_t semente) {
+    Aleatorio a(semente * 7919u + static_cast<uint32_t>(id) * 104729u);
+    a.proximo();
+    return static_cast<float>(a.unif());
+}
+
+// Blocky rock shaded as a relief lit from the upper left: `h` is the height
+// of the relief at a point (higher inside the blocks, low in the cracks).
+// Returns a brightness around 0 (negative in shade).
+template <class Altura>
+float relevo(const Altura& h, float x, float y) {
+    return (h(x + 1, y) - h(x - 1, y)) + (h(x, y + 1) - h(x, y - 1));
+}
+
+// The rock colour for a brightness t in [-1, 1] and a block tone.
+int tomRocha(float t, float tom, int base = ROCHA) {
+    const int c = escala(base, 0.82f + 0.36f * tom);
+    return t >= 0 ? mistura(c, ROCHA_CLARA, limita(t)) : mistura(c, ROCHA_ESCURA, limita(-t));
+}
+
+// A rock face of stacked blocks, tileable with (px, py), written into the
+// non-pink pixels (or all pixels) of b from the origin (ox, oy).
+void pintaRochaEmBlocos(BITMAP* b, uint32_t semente, int px, int py, int nx, int ny, int base, bool tudo,
+                        float contraste = 1.0f) {
+    Celulas cel(semente, px, py, nx, ny);
+    Ruido fino(semente + 11, px, py, 4), grosso(semente + 13, px, py, std::max(8, px / 4));
+    auto altura = [&](float x, float y) {
+        const auto r = cel.em(x, y);
+        return std::min(r.d2 - r.d1, 5.0f) * 0.9f + 1.2f * fino.em(x, y);
+    };
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x) {
+            if (!tudo && _getpixel32(b, x, y) == rosa()) continue;
+            const auto r = cel.em(x, y);
+            const float fenda = r.d2 - r.d1;
+            float t = contraste * 0.28f * relevo(altura, x, y) + 0.25f * (grosso.em(x, y) - 0.5f);
+            const float tom = aleatorioDe(r.id, semente);
+            int c = tomRocha(t, tom, base);
+            if (fenda < 1.1f) c = mistura(c, CONTORNO_ROCHA, 0.55f);
+            else if (fenda < 2.0f) c = mistura(c, ROCHA_ESCURA, 0.25f);
+            _putpixel32(b, x, y, c);
+        }
+}
+
+// Darkens the pixels of a shape that touch the outside on its lower-right
+// side more than on its upper-left one: an outline that keeps the light.
+void contornoIluminado(BITMAP* b, int escuro, int claro) {
+    std::vector<std::pair<int, int>> borda;
+    for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x) {
+            if (vazio(b, x, y)) continue;
+            const bool fora = vazio(b, x - 1, y) || vazio(b, x + 1, y) || vazio(b, x, y - 1) || vazio(b, x, y + 1);
+            if (!fora) continue;
+            const bool sombra = vazio(b, x + 1, y) || vazio(b, x, y + 1);
+            borda.push_back({y * b->w + x, sombra ? escuro : claro});
+        }
+    for (auto [p, c] : borda) _putpixel32(b, p % b->w, p / b->w, c);
+}
 
 // --- scenery --------------------------------------------------------------
 
-// An irregular stone of about w x h.
+// An irregular stone of about w x h, lit from the upper left.
 BITMAP* pedra(int w, int h, uint32_t semente) {
     BITMAP* b = tela(w, h);
     Aleatorio a(semente);
     std::vector<Ponto> pts;
-    const int n = 7;
+    const int n = 8;
+    const float giro = static_cast<float>(a.entre(0, 2 * PI));
     for (int i = 0; i < n; ++i) {
-        const float ang = 2 * PI * i / n + static_cast<float>(a.entre(-0.25, 0.25));
-        const float r = static_cast<float>(a.entre(0.75, 1.0));
-        pts.push_back({w / 2.0f + (w / 2.0f - 1) * r * std::cos(ang), h / 2.0f + (h / 2.0f - 1) * r * std::sin(ang)});
+        const float ang = giro + 2 * PI * i / n + static_cast<float>(a.entre(-0.2, 0.2));
+        const float r = static_cast<float>(a.entre(0.7, 1.0));
+        pts.push_back({w / 2.0f + (w / 2.0f - 0.8f) * r * std::cos(ang), h / 2.0f + (h / 2.0f - 0.8f) * r * std::sin(ang)});
     }
     poligonoCheio(b, pts, ROCHA);
-    sombreiaRocha(b, ROCHA, semente);
-    contorno(b, escala(ROCHA, 0.45f));
+    // Shade each pixel by its place in the stone: facets from the centre,
+    // brighter towards the upper left.
+    Ruido fino(semente + 5, 32, 32, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (vazio(b, x, y)) continue;
+            const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+            const float facetas = std::floor((std::atan2(dy, dx) + PI) / (2 * PI) * 5);
+            const float t = -0.7f * (dx + dy) + 0.25f * (aleatorioDe(static_cast<int>(facetas), semente) - 0.5f) +
+                            0.3f * (fino.em(x, y) - 0.5f);
+            _putpixel32(b, x, y, tomRocha(t, 0.5f));
+        }
+    contornoIluminado(b, CONTORNO_ROCHA, escala(ROCHA, 0.55f));
     return b;
 }
 
 BITMAP* espinhos() {
-    // Height 18: with the 40-px floor texture the strip pivot row 19 is also
-    // the floor's own pivot row.
+    // A row of ice spikes. Height 18: with the 40-px floor texture the
+    // strip's pivot row 19 is also the floor's own pivot row.
     BITMAP* b = tela(32, 18);
+    const int alturas[4] = {15, 11, 16, 12};
+    const float larguras[4] = {3.6f, 3.0f, 3.8f, 3.2f};
     for (int i = 0; i < 4; ++i) {
-        const float x = i * 8.0f;
-        poligonoCheio(b, {{x + 0.5f, 17.5f}, {x + 4.0f, 1.0f}, {x + 7.5f, 17.5f}}, cor(150, 150, 158));
-        poligonoCheio(b, {{x + 4.0f, 1.0f}, {x + 7.5f, 17.5f}, {x + 4.5f, 17.5f}}, cor(96, 96, 106));
+        const float x = 4 + i * 8.0f, topo = 17.0f - alturas[i];
+        const float l = larguras[i];
+        poligonoCheio(b, {{x - l, 17.5f}, {x, topo}, {x + l, 17.5f}}, GELO);
+        // Lit left face, shaded right face, a bright edge on the ridge.
+        poligonoCheio(b, {{x, topo}, {x + l, 17.5f}, {x + 0.5f, 17.5f}}, GELO_ESCURO);
+        line(b, static_cast<int>(x - 1), static_cast<int>(topo + 4), static_cast<int>(x - l + 1.5f), 16, GELO_CLARO);
     }
+    contornoIluminado(b, CONTORNO_GELO, cor(110, 170, 210));
+    // Tips catch the light.
+    for (int i = 0; i < 4; ++i) putpixel(b, 4 + i * 8, 17 - alturas[i] + 1, cor(255, 255, 255));
     return b;
 }
 
 BITMAP* floco(int tam) {
+    // A flake with a faint blue rim, so it reads on snow as well as on sky.
     BITMAP* b = tela(tam, tam);
     const float c = tam / 2.0f;
-    if (tam >= 5) {
-        membro(b, c, 0.5f, c, tam - 0.5f, 0.4f, NEVE);
-        membro(b, 0.5f, c, tam - 0.5f, c, 0.4f, NEVE);
-        if (tam >= 7) {
-            membro(b, 1.5f, 1.5f, tam - 1.5f, tam - 1.5f, 0.35f, SOMBRA_NEVE);
-            membro(b, tam - 1.5f, 1.5f, 1.5f, tam - 1.5f, 0.35f, SOMBRA_NEVE);
+    const int aro = cor(168, 186, 212);
+    if (tam >= 7) {
+        for (int k = 0; k < 3; ++k) {
+            const float ang = k * PI / 3;
+            membro(b, c - 3 * std::cos(ang), c - 3 * std::sin(ang), c + 3 * std::cos(ang), c + 3 * std::sin(ang), 0.45f,
+                   NEVE);
         }
-        discoCheio(b, c, c, 1.0f, cor(255, 255, 255));
+        discoCheio(b, c, c, 1.2f, NEVE_CLARA);
+        for (int y = 0; y < tam; ++y)
+            for (int x = 0; x < tam; ++x)
+                if (!vazio(b, x, y) && (vazio(b, x + 1, y) || vazio(b, x, y + 1)) && _getpixel32(b, x, y) != NEVE_CLARA)
+                    _putpixel32(b, x, y, aro);
+    } else if (tam >= 5) {
+        membro(b, c, 0.7f, c, tam - 0.7f, 0.5f, NEVE);
+        membro(b, 0.7f, c, tam - 0.7f, c, 0.5f, NEVE);
+        putpixel(b, tam / 2, tam / 2, NEVE_CLARA);
+        putpixel(b, tam / 2 + 1, tam / 2 + 1, aro);
+    } else if (tam >= 3) {
+        discoCheio(b, c, c, 1.5f, NEVE);
+        putpixel(b, 1, 1, NEVE_CLARA);
+        putpixel(b, 2, 2, aro);
     } else {
-        discoCheio(b, c, c, tam / 2.0f, NEVE);
+        clear_to_color(b, NEVE);
+        putpixel(b, 1, 1, aro);
     }
     return b;
 }
 
 // A mountain skyline over 400 px: ridged noise gives sharp peaks.
 std::vector<float> cumes(uint32_t semente, float base, float altura) {
-    Ruido r1(semente, 400, 8, 80), r2(semente + 1, 400, 8, 40), r3(semente + 2, 400, 8, 10);
+    Ruido r1(semente, 400, 8, 100), r2(semente + 1, 400, 8, 40), r3(semente + 2, 400, 8, 13), r4(semente + 3, 400, 8, 5);
     std::vector<float> v(400);
     for (int x = 0; x < 400; ++x) {
         auto crista = [](float n) { return 1 - std::fabs(2 * n - 1); };
-        const float h = 0.6f * crista(r1.em(x, 0)) + 0.3f * crista(r2.em(x, 2)) + 0.1f * r3.em(x, 4);
+        const float h = 0.62f * crista(r1.em(x, 0)) + 0.26f * crista(r2.em(x, 2)) + 0.08f * crista(r3.em(x, 4)) +
+                        0.04f * r4.em(x, 6);
         v[static_cast<size_t>(x)] = base - altura * h;
     }
     return v;
 }
 
+int ceu(float y) {
+    // Deep blue overhead, pale at the horizon.
+    const float t = limita(y / 230.0f);
+    if (t < 0.55f) return mistura(cor(38, 52, 104), cor(92, 112, 162), t / 0.55f);
+    return mistura(cor(92, 112, 162), cor(196, 204, 224), (t - 0.55f) / 0.45f);
+}
+
 BITMAP* fundo() {
-    // Sky gradient and two ranges of far mountains, lit from the left, snow
-    // on the high slopes: fully opaque.
+    // Sky, thin high clouds, three ranges of peaks (far ones paler, hazier),
+    // snow on the heights, faces lit from the left, mist in the valleys;
+    // fully opaque.
     BITMAP* b = telaCheia(400, 300, 0);
-    for (int y = 0; y < 300; ++y) {
-        const float t = y / 299.0f;
-        hline(b, 0, y, 399, mistura(cor(52, 66, 116), cor(182, 190, 214), t));
-    }
+    Ruido nuvem(31, 400, 300, 50), nuvemFina(33, 400, 300, 12);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            int c = ceu(static_cast<float>(y));
+            // Streaks of cirrus: stretched noise, thin bands.
+            const float n = nuvem.em(x * 0.5f, y * 3.0f) * 0.7f + nuvemFina.em(x * 0.5f, y * 2.0f) * 0.3f;
+            const float banda = limita((n - 0.58f) * 4.0f) * limita(1 - std::fabs(y - 70.0f) / 60.0f);
+            c = mistura(c, cor(214, 220, 238), banda * 0.55f);
+            _putpixel32(b, x, y, c);
+        }
     struct Serra {
         uint32_t semente;
         float base, altura;
         int claro, escuro;
-        float neve;
+        float neve, nevoa;  // how far down the snow reaches; how much sky colour
     };
-    const Serra serras[2] = {{41, 190, 110, cor(168, 178, 206), cor(120, 128, 162), 0.55f},
-                             {47, 250, 90, cor(122, 130, 164), cor(88, 94, 128), 0.75f}};
+    const Serra serras[3] = {{41, 205, 125, cor(206, 212, 234), cor(142, 152, 186), 0.8f, 0.5f},
+                             {47, 250, 85, cor(176, 186, 214), cor(92, 102, 142), 0.5f, 0.28f},
+                             {53, 300, 55, cor(132, 140, 174), cor(56, 62, 96), 0.3f, 0.12f}};
     for (const auto& s : serras) {
         const std::vector<float> topo = cumes(s.semente, s.base, s.altura);
+        Ruido sulco(s.semente + 9, 400, 300, 6), neveR(s.semente + 17, 400, 300, 9);
+        auto t = [&topo](int x) { return topo[static_cast<size_t>(std::clamp(x, 0, 399))]; };
         for (int x = 0; x < 400; ++x) {
-            const float t0 = topo[static_cast<size_t>(x)];
-            // Slopes facing the light (rising to the right) are brighter.
-            const float inclinacao = topo[static_cast<size_t>(std::min(x + 5, 399))] - topo[static_cast<size_t>(std::max(x - 5, 0))];
-            const float luz = std::clamp(0.5f + inclinacao * 0.06f, 0.0f, 1.0f);
-            const int face = mistura(s.escuro, s.claro, luz);
-            const int neve = mistura(cor(186, 196, 224), cor(242, 246, 252), luz);
-            const float fundoNeve = t0 + (s.base - t0) * (1 - s.neve) + 4;
-            for (int y = static_cast<int>(t0); y < 300; ++y) {
-                int c = mistura(face, mistura(s.claro, s.escuro, 0.5f), (y - t0) / 60.0f);
-                if (y < fundoNeve) c = mistura(neve, c, (y - t0) / (fundoNeve - t0 + 1));
-                _putpixel32(b, x, y, c);
+            const float t0 = t(x);
+            for (int y = static_cast<int>(std::ceil(t0)); y < 300; ++y) {
+                const float fundoY = y - t0;
+                // The face's slope seen from further down is that of a wider
+                // stretch of ridge: broad faces, no column streaks.
+                const int d = 2 + static_cast<int>(fundoY * 0.6f);
+                const float inclinacao = (t(x + d) - t(x - d)) / (2.0f * d);
+                // Gullies run down the faces, slanted with them.
+                const float g = sulco.em(x + fundoY * inclinacao * 2.0f, y * 0.35f);
+                float luz = limita(0.5f + inclinacao * 1.6f + 0.3f * (g - 0.5f));
+                int face = mistura(s.escuro, s.claro, luz);
+                // Snow down to a ragged line, thinner on steep faces.
+                const float linhaNeve = s.altura * s.neve * (0.6f + 0.6f * neveR.em(x, y * 0.5f)) *
+                                        (1.0f - 0.5f * limita(std::fabs(inclinacao)));
+                if (fundoY < linhaNeve) {
+                    const int neve = mistura(cor(170, 184, 218), cor(248, 250, 255), luz);
+                    face = mistura(neve, face, limita((fundoY - linhaNeve + 6) / 6.0f));
+                }
+                // Haze: towards the sky colour with distance and down into
+                // the valleys.
+                const float nevoa = limita(s.nevoa + 0.5f * limita((fundoY - 30) / 70.0f));
+                face = mistura(face, ceu(std::min<float>(y, 230)), nevoa);
+                _putpixel32(b, x, y, face);
+            }
+            // A crisp bright rim along the sunlit ridges.
+            if (t(x + 1) > t(x - 1) + 0.3f && t0 >= 0) {
+                const int y = static_cast<int>(std::ceil(t0));
+                if (y < 300) _putpixel32(b, x, y, mistura(_getpixel32(b, x, y), cor(255, 255, 255), 0.6f));
             }
         }
     }
     return b;
 }
 
-// The ice ledge: its top line 4-5 px below the picture's top, fixed to a
-// wall on its left; frame 0 intact, 1 cracking, 2 cracked.
+// Ice with its own light: bright at the upper left, deep blue below.
+int tomGelo(float t) {
+    return t >= 0 ? mistura(GELO, GELO_CLARO, limita(t)) : mistura(GELO, GELO_ESCURO, limita(-t));
+}
+
+// A crack: a dark line with a bright lip on its lit side.
+void fenda(BITMAP* b, const std::vector<Ponto>& pts) {
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const int x1 = static_cast<int>(pts[i].first), y1 = static_cast<int>(pts[i].second);
+        const int x2 = static_cast<int>(pts[i + 1].first), y2 = static_cast<int>(pts[i + 1].second);
+        line(b, x1 - 1, y1, x2 - 1, y2, GELO_CLARO);
+    }
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+        line(b, static_cast<int>(pts[i].first), static_cast<int>(pts[i].second), static_cast<int>(pts[i + 1].first),
+             static_cast<int>(pts[i + 1].second), CONTORNO_GELO);
+}
+
+// The ice ledge: its top line 4-5 px below the picture's top, grown out of
+// a wall on its left; frame 0 intact, 1 cracking, 2 about to break.
 BITMAP* bordaGelo(int quadro) {
     BITMAP* b = tela(51, 24);
-    poligonoCheio(b, {{0, 4}, {50, 4}, {50, 8}, {38, 12}, {22, 17}, {8, 22}, {0, 23}}, GELO);
-    hline(b, 0, 4, 50, cor(230, 246, 255));
-    hline(b, 0, 5, 49, cor(210, 236, 250));
-    contorno(b, cor(70, 120, 150));
-    const int fenda = cor(40, 80, 110);
-    if (quadro >= 1) {
-        line(b, 30, 5, 27, 10, fenda);
-        line(b, 27, 10, 29, 14, fenda);
-    }
+    const std::vector<Ponto> forma = {{0, 3}, {49, 3}, {50, 5}, {47, 8}, {40, 10}, {36, 14}, {31, 12}, {24, 16},
+                                      {20, 15}, {14, 20}, {9, 19}, {5, 23}, {0, 23}};
+    poligonoCheio(b, forma, GELO);
+    Ruido r(131, 64, 32, 6);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 51; ++x) {
+            if (vazio(b, x, y)) continue;
+            // Brighter near the top and the wall, bluer in its depth.
+            float t = 0.9f - (y - 3) * 0.12f - x * 0.006f + 0.4f * (r.em(x, y) - 0.5f);
+            int c = tomGelo(t);
+            if (y <= 4) c = y == 3 ? NEVE_CLARA : NEVE;  // a dusting of snow on top
+            _putpixel32(b, x, y, c);
+        }
+    // Streaks of trapped air.
+    line(b, 6, 8, 16, 7, GELO_CLARO);
+    line(b, 22, 9, 32, 8, GELO_CLARO);
+    contornoIluminado(b, CONTORNO_GELO, cor(90, 150, 196));
+    for (int x = 1; x < 49; ++x) _putpixel32(b, x, 3, NEVE_CLARA);
+    if (quadro >= 1) fenda(b, {{30, 5}, {27, 9}, {29, 12}});
     if (quadro >= 2) {
-        line(b, 14, 5, 17, 11, fenda);
-        line(b, 17, 11, 13, 18, fenda);
-        line(b, 40, 5, 38, 9, fenda);
-        line(b, 29, 14, 24, 16, fenda);
+        fenda(b, {{14, 5}, {17, 10}, {13, 15}, {14, 19}});
+        fenda(b, {{41, 5}, {38, 8}});
+        fenda(b, {{29, 12}, {24, 14}});
+        // A chip has gone from the tip.
+        for (int y = 5; y < 11; ++y)
+            for (int x = 45; x < 51; ++x)
+                if (x - 45 > 10 - y) _putpixel32(b, x, y, rosa());
+        contornoIluminado(b, CONTORNO_GELO, cor(90, 150, 196));
     }
     return b;
 }
 
-// The ice floor slab: tileable, its top line on row 4.
+// The ice floor slab: tileable along its 68 px, its top line on row 4.
 BITMAP* chaoGelo(int quadro) {
-    BITMAP* b = tela(68, 28);
-    Ruido r(53, 68, 28, 17);
-    for (int y = 4; y < 28; ++y)
-        for (int x = 0; x < 68; ++x) {
-            const float n = r.em(x, y);
-            if (y > 20 + 6 * n) continue;
-            _putpixel32(b, x, y, y < 6 ? cor(232, 246, 255) : escala(GELO, 0.85f + 0.3f * n));
+    const int W = 68, H = 28;
+    BITMAP* b = tela(W, H);
+    Ruido r(53, W, H, 17), f(57, W, H, 4);
+    for (int x = 0; x < W; ++x) {
+        const int baixo = static_cast<int>(19 + 7 * r.em(x, 0));
+        for (int y = 4; y <= baixo; ++y) {
+            float t = 0.8f - (y - 4) * 0.09f + 0.35f * (f.em(x, y) - 0.5f);
+            int c = tomGelo(t);
+            if (y == 4) c = NEVE_CLARA;
+            else if (y == 5) c = mistura(NEVE, GELO_CLARO, 0.5f);
+            if (y == baixo) c = CONTORNO_GELO;
+            else if (y == baixo - 1) c = GELO_ESCURO;
+            _putpixel32(b, x, y, c);
         }
-    const int fenda = cor(40, 80, 110);
-    if (quadro >= 1) {
-        line(b, 20, 4, 24, 12, fenda);
-        line(b, 24, 12, 21, 18, fenda);
     }
+    // Air streaks that meet across the tile's edge.
+    line(b, 0, 10, 9, 9, GELO_CLARO);
+    line(b, 60, 10, 67, 10, GELO_CLARO);
+    line(b, 30, 13, 44, 12, GELO_CLARO);
+    if (quadro >= 1) fenda(b, {{20, 5}, {24, 11}, {21, 17}});
     if (quadro >= 2) {
-        line(b, 46, 4, 42, 10, fenda);
-        line(b, 42, 10, 47, 17, fenda);
-        line(b, 24, 12, 33, 14, fenda);
-        line(b, 5, 4, 8, 11, fenda);
+        fenda(b, {{46, 5}, {42, 10}, {47, 16}, {45, 21}});
+        fenda(b, {{24, 11}, {33, 14}, {36, 19}});
+        fenda(b, {{6, 5}, {9, 11}, {7, 15}});
     }
     return b;
 }
 
 BITMAP* caco(int w, int h, uint32_t semente) {
+    // A shard of ice: a bright facet and a dark one, outlined.
     BITMAP* b = tela(w, h);
     Aleatorio a(semente);
-    poligonoCheio(b,
-                  {{0, static_cast<float>(a.entre(0, h / 2.0))},
-                   {static_cast<float>(a.entre(w / 3.0, w - 1.0)), 0},
-                   {w - 1.0f, static_cast<float>(a.entre(h / 2.0, h - 1.0))},
-                   {static_cast<float>(a.entre(0, w / 2.0)), h - 1.0f}},
-                  GELO);
-    contorno(b, cor(70, 120, 150));
-    putpixel(b, w / 2, h / 2, cor(240, 250, 255));
+    const Ponto p0 = {0.3f, static_cast<float>(a.entre(0, h / 2.0))};
+    const Ponto p1 = {static_cast<float>(a.entre(w / 3.0, w - 1.0)), 0.3f};
+    const Ponto p2 = {w - 0.7f, static_cast<float>(a.entre(h / 2.0, h - 1.0))};
+    const Ponto p3 = {static_cast<float>(a.entre(0, w / 2.0)), h - 0.7f};
+    poligonoCheio(b, {p0, p1, p2, p3}, GELO);
+    poligonoCheio(b, {p1, p2, p3}, mistura(GELO, GELO_ESCURO, 0.6f));
+    contornoIluminado(b, CONTORNO_GELO, cor(90, 150, 196));
+    putpixel(b, static_cast<int>(p1.first), static_cast<int>(p1.second) + 1, NEVE_CLARA);
+    putpixel(b, w / 3, h / 3, NEVE_CLARA);
     return b;
 }
 
 BITMAP* mancha(int w, int h, uint32_t semente) {
+    // Blood soaked into snow: a dark core, lighter where it thins out, a few
+    // drops around.
     BITMAP* b = tela(w, h);
+    BITMAP* cerne = tela(w, h);
     Aleatorio a(semente);
-    for (int i = 0; i < 9; ++i)
-        discoCheio(b, static_cast<float>(a.entre(w * 0.25, w * 0.75)), static_cast<float>(a.entre(h * 0.3, h * 0.7)),
-                   static_cast<float>(a.entre(h * 0.15, h * 0.35)), SANGUE);
-    for (int i = 0; i < 5; ++i)
-        discoCheio(b, static_cast<float>(a.entre(1, w - 2.0)), static_cast<float>(a.entre(1, h - 2.0)), 1.0f,
-                   escala(SANGUE, 0.8f));
+    for (int i = 0; i < 9; ++i) {
+        const float x = static_cast<float>(a.entre(w * 0.28, w * 0.72)), y = static_cast<float>(a.entre(h * 0.32, h * 0.68));
+        const float r = static_cast<float>(a.entre(h * 0.16, h * 0.32));
+        discoCheio(b, x, y, r, cor(190, 40, 46));
+        discoCheio(cerne, x, y, r * 0.6f, SANGUE);
+    }
+    for (int i = 0; i < 6; ++i)
+        discoCheio(b, static_cast<float>(a.entre(1, w - 2.0)), static_cast<float>(a.entre(1, h - 2.0)),
+                   static_cast<float>(a.entre(0.6, 1.2)), SANGUE);
+    draw_sprite(b, cerne, 0, 0);
+    destroy_bitmap(cerne);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!vazio(b, x, y) && (vazio(b, x + 1, y) || vazio(b, x, y + 1))) _putpixel32(b, x, y, cor(96, 6, 12));
     return b;
 }
 
 BITMAP* paredeFalsa(int w, int h, uint32_t semente) {
-    // A wall of stacked blocks with a visible crack: it can be broken.
+    // Loose rock stacked in an opening of the rock face: rounded boulders
+    // with dark gaps, each lit from the upper left, snow caught on top.
     BITMAP* b = tela(w, h);
-    rectfill(b, 2, 0, w - 3, h - 1, ROCHA);
-    sombreiaRocha(b, ROCHA, semente);
-    const int junta = escala(ROCHA, 0.5f);
-    for (int y = 10; y < h; y += 12) {
-        hline(b, 2, y, w - 3, junta);
-        for (int x = ((y / 12) % 2) * 9 + 8; x < w - 3; x += 18) vline(b, x, y - 11, y, junta);
+    // The outline: the boulders' ragged sides.
+    for (int y = 0; y < h; ++y) {
+        const int e = 1 + static_cast<int>(2 * (0.5 + 0.5 * std::sin(y * 0.37 + semente)));
+        const int d = 1 + static_cast<int>(2 * (0.5 + 0.5 * std::sin(y * 0.29 + semente * 3)));
+        hline(b, e, y, w - 1 - d, ROCHA);
     }
-    line(b, w / 2, 3, w / 2 - 5, h / 3, cor(40, 34, 30));
-    line(b, w / 2 - 5, h / 3, w / 2 + 4, h / 2, cor(40, 34, 30));
-    contorno(b, escala(ROCHA, 0.4f));
+    const int nx = std::max(2, w / 16), ny = std::max(3, h / 14);
+    Celulas cel(semente, w, h, nx, ny);
+    Ruido fino(semente + 3, 64, 128, 3);
+    auto altura = [&](float x, float y) {
+        const auto r = cel.em(x, y);
+        return std::sqrt(std::max(0.0f, std::min(r.d2 - r.d1, 8.0f))) * 2.0f;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (vazio(b, x, y)) continue;
+            const auto r = cel.em(x, y);
+            const float gap = r.d2 - r.d1;
+            const float t = 0.35f * relevo(altura, x, y) + 0.3f * (fino.em(x, y) - 0.5f);
+            int c = tomRocha(t, aleatorioDe(r.id, semente));
+            if (gap < 1.2f) c = CONTORNO_ROCHA;
+            else if (gap < 2.2f) c = ROCHA_ESCURA;
+            _putpixel32(b, x, y, c);
+        }
+    // A little snow caught on the top of the pile.
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < 4; ++y)
+            if (!vazio(b, x, y)) {
+                if (fino.em(x, 0) > 0.35f) _putpixel32(b, x, y, y == 0 ? NEVE_CLARA : NEVE);
+                break;
+            }
+    contornoIluminado(b, CONTORNO_ROCHA, escala(ROCHA, 0.6f));
     return b;
 }
 
 BITMAP* padraoRocha() {
-    // Background rock behind the terrain: dark, tileable, opaque, 128x128.
-    BITMAP* b = telaCheia(128, 128, 0);
-    Ruido g(61, 128, 128, 32), m(63, 128, 128, 16), f(67, 128, 128, 4);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-            const float n = 0.45f * g.em(x, y) + 0.35f * m.em(x, y) + 0.2f * f.em(x, y);
-            _putpixel32(b, x, y, escala(cor(66, 62, 70), 0.72f + 0.56f * n));
+    // The back wall of the caves behind the terrain: dark layered rock in
+    // flat blocks, lit from the upper left, its cracks fading in and out;
+    // darker and cooler than the rock in front. Tileable, opaque.
+    const int N = 256;
+    BITMAP* b = telaCheia(N, N, 0);
+    Celulas cel(61, N, N, 7, 15);
+    Ruido fino(63, N, N, 4), grosso(65, N, N, 64), meio(67, N, N, 16);
+    auto altura = [&](float x, float y) {
+        const auto r = cel.em(x, y);
+        return std::min(r.d2 - r.d1, 6.0f) * 0.7f + 1.4f * fino.em(x, y) + 2.0f * meio.em(x, y);
+    };
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const auto r = cel.em(x, y);
+            const float fenda = r.d2 - r.d1;
+            const float t = 0.13f * relevo(altura, x, y) + 0.3f * (grosso.em(x, y) - 0.5f);
+            int c = tomRocha(t, 0.5f + 0.5f * (aleatorioDe(r.id, 61) - 0.5f), cor(92, 86, 86));
+            // Cracks: sharp where the noise says so, soft elsewhere.
+            const float nitidez = meio.em(x * 2.0f, y * 2.0f);
+            if (fenda < 1.2f && nitidez > 0.35f) c = mistura(c, CONTORNO_ROCHA, 0.2f + 0.5f * nitidez);
+            else if (fenda < 2.2f && nitidez > 0.55f) c = mistura(c, ROCHA_ESCURA, 0.25f);
+            c = mistura(escala(c, 0.55f), cor(36, 40, 58), 0.3f);
+            _putpixel32(b, x, y, c);
         }
     return b;
 }
 
 BITMAP* padraoMontanha() {
-    // The mountain's snow-covered mass: wind-shaded snow with rock showing
-    // through here and there; tileable, opaque, 128x128.
-    BITMAP* b = telaCheia(128, 128, 0);
-    Ruido g(71, 128, 128, 32), m(73, 128, 128, 16), f(79, 128, 128, 4);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-            const float n = 0.5f * g.em(x, y) + 0.35f * m.em(x, y) + 0.15f * f.em(x, y);
-            const int c = n > 0.7f ? escala(ROCHA, 0.65f + 0.5f * f.em(x, y)) : mistura(NEVE, SOMBRA_NEVE, n * 1.25f);
+    // The mountain's snow-covered mass: wind-packed snow in long soft
+    // drifts lit on their upper side, blue in their hollows, sparkles, and
+    // here and there a rock poking out (lit on its upper left, snow on its
+    // top, a shadow to its lower right). Tileable, opaque.
+    const int N = 256;
+    BITMAP* b = telaCheia(N, N, 0);
+    Ruido dobra(71, N, N, 64), dobra2(73, N, N, 32), f(79, N, N, 8), grao(83, N, N, 2), largo(85, N, N, 128);
+    // The drifts: a height made of wavy ridges across the slope.
+    auto altura = [&](float x, float y) {
+        const float fase = (y + 26.0f * dobra.em(x, y) + 10.0f * dobra2.em(x, y)) * 2 * PI / 32.0f;
+        const float onda = std::sin(fase + 0.6f * std::sin(fase));  // steeper on the lee side
+        return 3.0f * onda + 2.0f * f.em(x, y);
+    };
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            float luz = 0.62f + 0.22f * relevo(altura, x, y) + 0.25f * (largo.em(x, y) - 0.5f) +
+                        0.06f * (grao.em(x, y) - 0.5f);
+            luz = limita(luz);
+            const int c = luz > 0.5f ? mistura(NEVE, NEVE_CLARA, (luz - 0.5f) * 2) : mistura(SOMBRA_NEVE, NEVE, luz * 2);
             _putpixel32(b, x, y, c);
         }
-    return b;
-}
-
-// Tileable ground strip: snow above `neve` rows, rock below, pink under a
-// ragged bottom edge.
-BITMAP* faixa(int w, int h, int neve, uint32_t semente, int rocha) {
-    BITMAP* b = tela(w, h);
-    Ruido r(semente, w, 8, 8), t(semente + 3, w, h, 4);
-    for (int x = 0; x < w; ++x) {
-        const int topo = static_cast<int>(1 + 2 * r.em(x, 0));
-        const int baixo = static_cast<int>(h - 1 - (h / 4.0f) * r.em(x, 5));
-        for (int y = topo; y <= baixo; ++y) {
-            int c;
-            if (y < neve + static_cast<int>(2 * r.em(x, 2))) c = y == topo ? cor(255, 255, 255) : mistura(NEVE, SOMBRA_NEVE, (y - topo) / 8.0f);
-            else c = escala(rocha, 0.7f + 0.5f * t.em(x, y));
-            _putpixel32(b, x, y, c);
-        }
+    // Sparkles.
+    Aleatorio a(97);
+    for (int i = 0; i < 160; ++i) {
+        const int x = a.inteiro(0, N - 1), y = a.inteiro(0, N - 1);
+        _putpixel32(b, x, y, NEVE_CLARA);
+    }
+    // Rocks breaking through the snow: a few, of different sizes, drawn
+    // whole (wrapping round the tile's edges).
+    struct R {
+        int x, y, w, h;
+    };
+    const R rochas[] = {{40, 52, 20, 12}, {170, 30, 12, 8}, {120, 150, 26, 14}, {220, 200, 14, 9}, {30, 210, 9, 6},
+                        {250, 110, 16, 10}};
+    uint32_t sem = 900;
+    for (const R& r : rochas) {
+        BITMAP* p = pedra(r.w, r.h, sem++);
+        // Snow lies on the rock's top.
+        for (int y = 0; y < p->h; ++y)
+            for (int x = 0; x < p->w; ++x) {
+                if (vazio(p, x, y)) continue;
+                const bool topo = vazio(p, x, y - 1) || vazio(p, x, y - 2);
+                if (topo && y < p->h / 2) _putpixel32(p, x, y, vazio(p, x, y - 1) ? NEVE_CLARA : NEVE);
+            }
+        // Its shadow on the snow, to the lower right, then the rock.
+        for (int y = 0; y < p->h; ++y)
+            for (int x = 0; x < p->w; ++x)
+                if (!vazio(p, x, y))
+                    for (int k = 1; k <= 2; ++k) {
+                        const int X = (r.x + x + k) % N, Y = (r.y + y + k) % N;
+                        if (vazio(p, x + k, y + k)) _putpixel32(b, X, Y, mistura(_getpixel32(b, X, Y), SOMBRA_NEVE, 0.45f));
+                    }
+        for (int y = 0; y < p->h; ++y)
+            for (int x = 0; x < p->w; ++x)
+                if (!vazio(p, x, y)) _putpixel32(b, (r.x + x) % N, (r.y + y) % N, _getpixel32(p, x, y));
+        destroy_bitmap(p);
     }
     return b;
 }
 
-BITMAP* parede(bool rochaADireita) {
-    // Vertical strip, tileable upwards: rock on one side with a snowy lip.
-    const int w = 24, h = 32;
+// Tileable ground strip: a snow cap heaped over the pivot row `linha`, a
+// band of packed snow, then rock in blocks, ending in a ragged bottom edge.
+BITMAP* faixaChao(int w, int h, int linha, uint32_t semente, int rocha, int espessuraNeve, bool gelo) {
     BITMAP* b = tela(w, h);
-    Ruido r(rochaADireita ? 81 : 83, 8, h, 8), t(85, w, h, 4);
-    for (int y = 0; y < h; ++y) {
-        const int borda = static_cast<int>(2 + 2 * r.em(0, y));
-        for (int i = borda; i < w; ++i) {
-            const int x = rochaADireita ? i : w - 1 - i;
-            const int c = i < borda + 2 ? mistura(NEVE, SOMBRA_NEVE, 0.5f) : escala(ROCHA, 0.65f + 0.5f * t.em(x, y));
+    Ruido r(semente, w, 8, 8), r2(semente + 1, w, 8, 16), r3(semente + 2, w, 8, 16);
+    for (int x = 0; x < w; ++x) {
+        const int baixo = static_cast<int>(h - 1 - (h * 0.3f) * r3.em(x, 5));
+        vline(b, x, 0, baixo, rocha);
+    }
+    pintaRochaEmBlocos(b, semente + 5, w, 64, std::max(2, w / 14), 5, rocha, false);
+    for (int x = 0; x < w; ++x) {
+        const int topo = std::max(0, linha - 4 - static_cast<int>(2.5f * r2.em(x, 1)));
+        const int fundoNeve = linha + espessuraNeve + static_cast<int>(3 * r.em(x, 3));
+        for (int y = 0; y < topo; ++y) _putpixel32(b, x, y, rosa());
+        for (int y = topo; y <= fundoNeve && y < h; ++y) {
+            int c;
+            if (y == topo) c = NEVE_CLARA;
+            else if (y < linha + 1) c = mistura(NEVE_CLARA, NEVE, (y - topo) / 4.0f);
+            else c = mistura(NEVE, SOMBRA_NEVE, limita((y - linha) / static_cast<float>(espessuraNeve + 2)));
+            if (gelo && y == fundoNeve) c = GELO;
             _putpixel32(b, x, y, c);
         }
+        // The snow's underside: a blue shadow on the rock just below it.
+        if (fundoNeve + 1 < h && !vazio(b, x, fundoNeve + 1))
+            _putpixel32(b, x, fundoNeve + 1, mistura(_getpixel32(b, x, fundoNeve + 1), cor(40, 48, 80), 0.55f));
+    }
+    // Deeper rock is darker.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int c = _getpixel32(b, x, y);
+            if (c == rosa() || y <= linha + espessuraNeve + 3) continue;
+            _putpixel32(b, x, y, escala(c, 1.0f - 0.35f * (y - linha) / static_cast<float>(h - linha)));
+        }
+    // Outline the ragged underside.
+    for (int x = 0; x < w; ++x)
+        for (int y = h - 1; y > linha; --y)
+            if (!vazio(b, x, y)) {
+                _putpixel32(b, x, y, CONTORNO_ROCHA);
+                break;
+            }
+    return b;
+}
+
+BITMAP* parede(bool rochaADireita) {
+    // Vertical strip, tileable upwards. The face runs down the pivot column
+    // (a quarter in from the open side): a crust of frost on the face, rock
+    // in blocks behind it, the far side ragged and outlined. Lit from the
+    // left: a face looking left (rock on the right) catches the light, one
+    // looking right is in shade.
+    const int w = 24, h = 64;
+    BITMAP* b = tela(w, h);
+    Ruido r(rochaADireita ? 81 : 83, 8, h, 8), r2(rochaADireita ? 87 : 89, 8, h, 6);
+    // i: columns from the face (0) inwards.
+    for (int y = 0; y < h; ++y) {
+        const int face = 2 + static_cast<int>(2.5f * r.em(0, y));
+        const int fundoR = w - 1 - static_cast<int>(3 * r2.em(0, y));
+        for (int i = face; i <= fundoR; ++i) _putpixel32(b, rochaADireita ? i : w - 1 - i, y, ROCHA);
+    }
+    pintaRochaEmBlocos(b, rochaADireita ? 191 : 193, w, h, 1, 3, ROCHA, false);
+    for (int y = 0; y < h; ++y) {
+        int face = 0;
+        while (face < w && vazio(b, rochaADireita ? face : w - 1 - face, y)) ++face;
+        // The face itself: lit or in shade, with frost on it.
+        for (int k = 0; k < 3 && face + k < w; ++k) {
+            const int x = rochaADireita ? face + k : w - 1 - face - k;
+            int c = _getpixel32(b, x, y);
+            if (k == 0) c = rochaADireita ? mistura(NEVE, SOMBRA_NEVE, 0.3f) : cor(44, 40, 46);
+            else if (k == 1) c = rochaADireita ? mistura(c, ROCHA_CLARA, 0.7f) : mistura(c, SOMBRA_NEVE, 0.35f);
+            else c = rochaADireita ? mistura(c, ROCHA_CLARA, 0.3f) : mistura(c, ROCHA_ESCURA, 0.4f);
+            _putpixel32(b, x, y, c);
+        }
+        // The far side's outline.
+        int fim = w - 1;
+        while (fim > 0 && vazio(b, rochaADireita ? fim : w - 1 - fim, y)) --fim;
+        _putpixel32(b, rochaADireita ? fim : w - 1 - fim, y, CONTORNO_ROCHA);
     }
     return b;
 }
 
 BITMAP* teto() {
-    // Overhang underside: rock above row 20 (the pivot row), icicles below.
-    BITMAP* b = tela(32, 24);
-    Ruido t(91, 32, 24, 4);
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 32; ++x) _putpixel32(b, x, y, escala(ROCHA, 0.6f + 0.5f * t.em(x, y)));
-    for (int x = 3; x < 32; x += 8) poligonoCheio(b, {{x - 1.5f, 19}, {x + 1.5f, 19}, {x + 0.0f, 23}}, GELO);
+    // Overhang underside: rock above the pivot row 19, then a dark lip and
+    // icicles of mixed lengths hanging below it.
+    const int W = 64, H = 24, LINHA = 19;
+    BITMAP* b = tela(W, H);
+    Ruido r(91, W, 8, 8);
+    for (int x = 0; x < W; ++x) vline(b, x, static_cast<int>(3 * r.em(x, 0)), LINHA, ROCHA);
+    pintaRochaEmBlocos(b, 93, W, 64, 5, 3, ROCHA, false);
+    for (int x = 0; x < W; ++x) {
+        // Underside in shade, a dark lip on the line.
+        for (int y = LINHA - 3; y <= LINHA; ++y)
+            _putpixel32(b, x, y, mistura(_getpixel32(b, x, y), ROCHA_ESCURA, 0.3f + 0.2f * (y - LINHA + 3)));
+        _putpixel32(b, x, LINHA, CONTORNO_ROCHA);
+        // Snow on the top edge (the overhang's upper surface).
+        for (int y = 0; y < H; ++y)
+            if (!vazio(b, x, y)) {
+                _putpixel32(b, x, y, NEVE);
+                if (y + 1 < H) _putpixel32(b, x, y + 1, mistura(NEVE, SOMBRA_NEVE, 0.5f));
+                break;
+            }
+    }
+    const int xs[7] = {4, 12, 19, 27, 37, 46, 56};
+    const int comp[7] = {4, 2, 4, 3, 4, 2, 3};
+    for (int i = 0; i < 7; ++i) {
+        const float x = xs[i] + 0.5f;
+        poligonoCheio(b, {{x - 1.6f, LINHA + 0.5f}, {x + 1.6f, LINHA + 0.5f}, {x, LINHA + 0.5f + comp[i]}}, GELO);
+        putpixel(b, xs[i] - 1, LINHA + 1, GELO_CLARO);
+        putpixel(b, xs[i] + 1, LINHA + 1, GELO_ESCURO);
+        putpixel(b, xs[i], LINHA + comp[i], CONTORNO_GELO);
+    }
+    return b;
+}
+
+BITMAP* viga() {
+    // A wooden beam across a gap: a squared log with its grain, dark ends of
+    // the planks' joints, iron bands, snow along its top; the climber
+    // balances on row 2 (the pivot row).
+    const int W = 64, H = 12;
+    BITMAP* b = tela(W, H);
+    Ruido grao(111, W, H, 8), fino(113, W, 16, 2);
+    for (int y = 1; y < H - 1; ++y)
+        for (int x = 0; x < W; ++x) {
+            // Lit top face, shaded underside.
+            const float t = 0.3f - (y - 1) * 0.09f;
+            const float veio = std::sin((x * 0.18f + 6.0f * grao.em(x, y)) + y * 1.3f);
+            int c = escala(MADEIRA, 0.9f + 0.12f * veio + 0.08f * (fino.em(x, y) - 0.5f));
+            c = t >= 0 ? mistura(c, cor(196, 150, 100), t) : mistura(c, cor(52, 32, 22), -t);
+            _putpixel32(b, x, y, c);
+        }
+    // Snow on top (rows 0-2), lumpy.
+    for (int x = 0; x < W; ++x) {
+        const bool monte = fino.em(x, 0) > 0.55f;
+        _putpixel32(b, x, monte ? 0 : 1, NEVE_CLARA);
+        _putpixel32(b, x, 1, monte ? NEVE : NEVE_CLARA);
+        _putpixel32(b, x, 2, mistura(NEVE, SOMBRA_NEVE, 0.4f));
+        _putpixel32(b, x, H - 1, TINTA);
+        _putpixel32(b, x, H - 2, mistura(_getpixel32(b, x, H - 2), TINTA, 0.5f));
+    }
+    // Two iron bands per tile.
+    for (int x0 : {14, 46}) {
+        for (int y = 3; y < H - 1; ++y) {
+            _putpixel32(b, x0, y, cor(66, 70, 80));
+            _putpixel32(b, x0 + 1, y, cor(120, 126, 140));
+            _putpixel32(b, x0 + 2, y, cor(40, 42, 50));
+        }
+        putpixel(b, x0 + 1, 6, cor(190, 196, 206));
+    }
+    // A split in the wood.
+    line(b, 26, 6, 34, 7, cor(60, 36, 24));
+    return b;
+}
+
+BITMAP* bordaRocha() {
+    // The rim along the edge of the caves' back wall: a crust of rock over
+    // the outline, snow on its top.
+    const int W = 64, H = 12, LINHA = 9;
+    BITMAP* b = tela(W, H);
+    Ruido r(121, W, 8, 8);
+    for (int x = 0; x < W; ++x) vline(b, x, 2 + static_cast<int>(3 * r.em(x, 0)), H - 1 - static_cast<int>(2 * r.em(x, 4)), ROCHA);
+    pintaRochaEmBlocos(b, 123, W, 64, 5, 6, escala(ROCHA, 0.8f), false);
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < H; ++y)
+            if (!vazio(b, x, y)) {
+                _putpixel32(b, x, y, NEVE_CLARA);
+                if (y + 1 < H) _putpixel32(b, x, y + 1, mistura(NEVE, SOMBRA_NEVE, 0.4f));
+                break;
+            }
+        for (int y = H - 1; y > LINHA - 3; --y)
+            if (!vazio(b, x, y)) {
+                _putpixel32(b, x, y, CONTORNO_ROCHA);
+                break;
+            }
+    }
     return b;
 }
 
 // --- game pictures ----------------------------------------------------------
 
 BITMAP* escada(int w, int h) {
+    // An aluminium ladder seen from above, laid flat: two rails and rungs,
+    // dark outline, the upper rail catching the light.
     BITMAP* b = tela(w, h);
-    const int trilho = cor(196, 200, 206), degrau = cor(150, 154, 164);
-    for (int x = 3; x < w - 2; x += 6) rectfill(b, x, 1, x + 1, h - 2, degrau);
-    rectfill(b, 0, 0, w - 1, 1, trilho);
-    rectfill(b, 0, h - 2, w - 1, h - 1, trilho);
+    const int aluminio = cor(184, 190, 200), claro = cor(236, 240, 246), escuro = cor(110, 116, 130);
+    for (int x = 3; x < w - 3; x += 6) {
+        vline(b, x, 2, h - 3, aluminio);
+        vline(b, x + 1, 2, h - 3, escuro);
+    }
+    for (int y : {0, h - 3}) {
+        rectfill(b, 0, y, w - 1, y + 2, aluminio);
+        hline(b, 1, y, w - 2, claro);
+        hline(b, 1, y + 2, w - 2, escuro);
+    }
+    contornoIluminado(b, TINTA, cor(60, 64, 76));
     return b;
 }
 
 BITMAP* medalhao(int d) {
+    // A gold medallion with a portrait in its oval, lit from the upper left.
     BITMAP* b = tela(d, d);
     const float c = d / 2.0f;
-    discoCheio(b, c, c, c, cor(120, 84, 20));
-    discoCheio(b, c, c, c - 1, cor(222, 180, 60));
-    discoCheio(b, c, c, c * 0.55f, cor(240, 224, 180));
-    discoCheio(b, c, c - c * 0.12f, c * 0.22f, cor(110, 80, 50));  // a tiny portrait
+    discoCheio(b, c, c, c, cor(96, 64, 14));
+    for (int y = 0; y < d; ++y)
+        for (int x = 0; x < d; ++x) {
+            const float dx = x + 0.5f - c, dy = y + 0.5f - c;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            if (r > c - 1) continue;
+            const float t = -(dx + dy) / (2 * c);
+            int ouro = t >= 0 ? mistura(cor(214, 168, 52), cor(255, 240, 160), t * 1.6f)
+                              : mistura(cor(214, 168, 52), cor(140, 96, 24), -t * 1.6f);
+            if (r > c * 0.62f && r < c * 0.72f) ouro = escala(ouro, 0.75f);  // an engraved ring
+            _putpixel32(b, x, y, ouro);
+        }
+    if (d >= 12) {
+        // The portrait: a cameo of a head and shoulders on ivory.
+        for (int y = 0; y < d; ++y)
+            for (int x = 0; x < d; ++x) {
+                const float dx = (x + 0.5f - c) / (c * 0.5f), dy = (y + 0.5f - c) / (c * 0.6f);
+                if (dx * dx + dy * dy <= 1) _putpixel32(b, x, y, mistura(cor(242, 230, 200), cor(200, 180, 140), (dy + 1) / 2));
+            }
+        discoCheio(b, c, c - c * 0.12f, c * 0.2f, cor(96, 70, 50));
+        for (int y = static_cast<int>(c + c * 0.12f); y < static_cast<int>(c + c * 0.55f); ++y)
+            for (int x = 0; x < d; ++x) {
+                const float dx = (x + 0.5f - c) / (c * 0.36f), dy = (y + 0.5f - c) / (c * 0.6f);
+                if (std::fabs(dx) < 1 - 0.3f * (1 - dy) && dx * dx * 0.2f + dy * dy <= 1) _putpixel32(b, x, y, cor(96, 70, 50));
+            }
+    } else {
+        discoCheio(b, c, c, c * 0.42f, cor(236, 222, 186));
+        putpixel(b, d / 2, d / 2, cor(110, 80, 50));
+        putpixel(b, d / 2 - 1, d / 2, cor(110, 80, 50));
+    }
+    putpixel(b, static_cast<int>(c * 0.55f), static_cast<int>(c * 0.55f), cor(255, 255, 230));
+    contornoIluminado(b, cor(60, 36, 8), cor(150, 104, 30));
     return b;
 }
 
 BITMAP* mochila(int w, int h, int c) {
+    // A climbing pack from the side: body, lid, side pocket, straps and a
+    // rolled sleeping mat on top; lit from the left.
     BITMAP* b = tela(w, h);
-    rectfill(b, 1, 3, w - 2, h - 1, c);
-    discoCheio(b, w / 2.0f, 4, w / 2.0f - 1, c);
-    rectfill(b, 2, h / 2, w - 3, h / 2 + 1, escala(c, 0.7f));
-    rectfill(b, w / 2 - 2, 0, w / 2 + 1, 2, cor(200, 200, 210));  // rolled mat
-    contorno(b, TINTA);
+    rectfill(b, 1, 4, w - 2, h - 1, c);
+    discoCheio(b, w / 2.0f, 5, w / 2.0f - 1, c);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (vazio(b, x, y)) continue;
+            const float t = 0.35f - x / static_cast<float>(w) * 0.7f;
+            _putpixel32(b, x, y, t >= 0 ? mistura(c, escala(c, 1.5f), t) : mistura(c, escala(c, 0.55f), -t));
+        }
+    rectfill(b, 1, 4, w - 2, 6, escala(c, 0.8f));                      // the lid
+    rectfill(b, 2, h / 2 + 1, w - 4, h - 3, escala(c, 0.85f));           // pocket
+    hline(b, 2, h / 2 + 1, w - 4, escala(c, 1.25f));
+    vline(b, w / 2, 7, h - 2, escala(c, 0.6f));                          // strap
+    rectfill(b, 1, 0, w - 2, 2, cor(200, 206, 214));                     // the mat
+    hline(b, 1, 0, w - 2, cor(240, 244, 250));
+    contornoIluminado(b, TINTA, cor(50, 46, 52));
     return b;
 }
 
 BITMAP* monumento(bool aceso) {
-    // A cairn with a cross; once the key is used a medallion shines on it.
+    // A climber's grave: a cairn of stones under a wooden cross with a
+    // plaque. Once the key is used its medallion hangs on the cross,
+    // shining.
     BITMAP* b = tela(46, 52);
-    poligonoCheio(b, {{2, 51}, {8, 30}, {18, 22}, {30, 23}, {39, 32}, {44, 51}}, ROCHA);
-    sombreiaRocha(b, ROCHA, 95);
-    rectfill(b, 21, 2, 24, 25, cor(90, 70, 50));
-    rectfill(b, 15, 8, 30, 11, cor(90, 70, 50));
-    contorno(b, escala(ROCHA, 0.4f));
-    if (aceso) {
-        discoCheio(b, 22.5f, 36, 6, cor(255, 240, 170));
-        BITMAP* m = medalhao(9);
-        draw_sprite(b, m, 18, 32);
-        destroy_bitmap(m);
-    } else {
-        discoCheio(b, 22.5f, 36, 3.5f, cor(40, 34, 30));  // an empty socket
+    // The cross.
+    rectfill(b, 21, 3, 24, 30, cor(110, 76, 44));
+    rectfill(b, 13, 9, 32, 12, cor(110, 76, 44));
+    vline(b, 21, 3, 30, cor(160, 118, 76));
+    hline(b, 13, 9, 32, cor(160, 118, 76));
+    vline(b, 24, 13, 30, cor(70, 46, 26));
+    hline(b, 13, 12, 20, cor(70, 46, 26));
+    hline(b, 25, 12, 32, cor(70, 46, 26));
+    // Snow on the arms.
+    hline(b, 13, 8, 32, NEVE);
+    hline(b, 21, 2, 24, NEVE);
+    // The cairn: stacked stones.
+    struct S {
+        int x, y, w, h;
+    };
+    const S pedras[] = {{1, 40, 16, 12}, {15, 41, 16, 11}, {29, 40, 16, 12}, {7, 31, 14, 11}, {19, 30, 13, 11},
+                        {28, 32, 12, 10}, {14, 23, 18, 10}};
+    uint32_t s = 950;
+    for (const S& p : pedras) {
+        BITMAP* q = pedra(p.w, p.h, s++);
+        draw_sprite(b, q, p.x, p.y);
+        destroy_bitmap(q);
     }
+    // Snow on the top stones.
+    for (int x = 0; x < 46; ++x)
+        for (int y = 14; y < 52; ++y)
+            if (!vazio(b, x, y)) {
+                if (x < 20 || x > 25) _putpixel32(b, x, y, NEVE);
+                break;
+            }
+    // The plaque at the cross's foot.
+    rectfill(b, 17, 17, 28, 22, cor(150, 150, 160));
+    rect(b, 17, 17, 28, 22, TINTA);
+    hline(b, 19, 19, 26, cor(70, 70, 80));
+    hline(b, 19, 21, 24, cor(70, 70, 80));
+    if (aceso) {
+        // A warm glow round the medallion and the medallion itself.
+        for (int y = 0; y < 52; ++y)
+            for (int x = 0; x < 46; ++x) {
+                const float d = std::hypot(x + 0.5f - 23, y + 0.5f - 11.0f);
+                if (d < 9 && !vazio(b, x, y)) _putpixel32(b, x, y, mistura(_getpixel32(b, x, y), cor(255, 236, 150), 0.55f * (1 - d / 9)));
+            }
+        BITMAP* m = medalhao(9);
+        draw_sprite(b, m, 18, 7);
+        destroy_bitmap(m);
+        putpixel(b, 22, 3, cor(255, 250, 210));
+        putpixel(b, 13, 14, cor(255, 250, 210));
+        putpixel(b, 32, 6, cor(255, 250, 210));
+    } else {
+        // An empty hook on the cross where something belongs.
+        rectfill(b, 21, 11, 24, 14, cor(60, 40, 24));
+        putpixel(b, 22, 12, cor(20, 16, 14));
+        putpixel(b, 23, 12, cor(20, 16, 14));
+    }
+    contornoIluminado(b, TINTA, escala(ROCHA, 0.5f));
     return b;
 }
 
 std::vector<Quadro> sangueMorte() {
-    // Spreading under the head of a climber lying to the right of his feet.
+    // Spreading under the head of a climber lying to the left of his feet
+    // (mirrored by the game when he faces right): a dark pool with a glossy
+    // highlight and a darker rim.
     std::vector<Quadro> v;
     for (int q = 0; q < 6; ++q) {
         BITMAP* b = tela(60, 10);
-        const float r = 2 + 2.2f * q;
+        const float r = 2.5f + 2.3f * q;
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 60; ++x) {
-                const float dx = (x + 0.5f - 44) / (r * 1.4f), dy = (y + 0.5f - 4) / std::max(1.5f, r * 0.35f);
-                if (dx * dx + dy * dy <= 1) _putpixel32(b, x, y, dx * dx + dy * dy < 0.5f ? SANGUE : escala(SANGUE, 0.75f));
+                const float wob = 1.0f + 0.12f * std::sin(x * 0.9f + q);
+                const float dx = (x + 0.5f - 44) / (r * 1.5f * wob), dy = (y + 0.5f - 4) / std::max(1.6f, r * 0.33f);
+                const float d = dx * dx + dy * dy;
+                if (d <= 1) _putpixel32(b, x, y, d < 0.55f ? SANGUE : cor(104, 8, 14));
             }
+        // A second little pool running off.
+        if (q >= 3) {
+            const float r2 = 1.5f + (q - 3) * 1.3f;
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 60; ++x) {
+                    const float dx = (x + 0.5f - (44 - r * 1.3f)) / (r2 * 1.6f), dy = (y + 0.5f - 6) / 1.6f;
+                    if (dx * dx + dy * dy <= 1 && vazio(b, x, y)) _putpixel32(b, x, y, cor(104, 8, 14));
+                }
+        }
+        putpixel(b, 42, 3, cor(210, 90, 90));
+        if (q >= 2) putpixel(b, 41, 3, cor(190, 60, 64));
         v.push_back({b, 4, 3});
     }
     return v;
 }
 
 std::vector<Quadro> bandeirinha() {
-    // The extra animation: a prayer flag line fluttering.
+    // The extra animation: a line of prayer flags fluttering in the wind.
     std::vector<Quadro> v;
-    const int cores[5] = {cor(40, 90, 200), cor(240, 240, 240), cor(200, 40, 40), cor(40, 160, 70), cor(240, 200, 40)};
+    const int cores[5] = {cor(40, 90, 200), cor(240, 240, 236), cor(200, 40, 40), cor(40, 160, 70), cor(240, 200, 40)};
     for (int q = 0; q < 4; ++q) {
-        BITMAP* b = tela(40, 16);
-        line(b, 0, 2, 39, 4, cor(60, 50, 40));
+        BITMAP* b = tela(42, 17);
+        line(b, 0, 2, 41, 4, cor(60, 50, 40));
         for (int i = 0; i < 5; ++i) {
-            const float x = 2 + i * 7.5f, y = 2.5f + i * 0.4f;
-            const float onda = 1.5f * std::sin(q * PI / 2 + i);
-            poligonoCheio(b, {{x, y}, {x + 6, y}, {x + 6 + onda * 0.5f, y + 9}, {x + onda, y + 9}}, cores[i]);
+            const float x = 2 + i * 7.8f, y = 2.6f + i * 0.4f;
+            const float onda = 1.6f * std::sin(q * PI / 2 + i * 1.3f);
+            const std::vector<Ponto> p = {{x, y}, {x + 6, y}, {x + 6 + onda * 0.6f, y + 9}, {x + onda, y + 9}};
+            poligonoCheio(b, p, cores[i]);
+            // The fold in shade.
+            line(b, static_cast<int>(x + 3 + onda * 0.4f), static_cast<int>(y + 1), static_cast<int>(x + 3 + onda),
+                 static_cast<int>(y + 8), escala(cores[i], 0.7f));
         }
-        v.push_back({b, 20, 15});
+        contornoIluminado(b, TINTA, cor(60, 56, 60));
+        v.push_back({b, 21, 16});
     }
     return v;
 }
 
 std::vector<Quadro> nuvemNeve() {
-    // The puff a landing throws up: grows, thins, vanishes after frame 6.
+    // The puff a landing throws up: a burst of snow that spreads sideways,
+    // rises a little, thins out and is gone after frame 6.
     std::vector<Quadro> v;
-    Aleatorio a(101);
     for (int q = 0; q < 7; ++q) {
-        BITMAP* b = tela(34, 20);
-        const int n = 14 - q;
+        BITMAP* b = tela(36, 22);
+        Aleatorio a(101);
+        const int n = 16;
         for (int i = 0; i < n; ++i) {
-            const float x = 17 + static_cast<float>(a.entre(-1, 1)) * (4 + 2.2f * q);
-            const float y = 18 - static_cast<float>(a.entre(0, 1)) * (3 + 1.8f * q);
-            discoCheio(b, x, y, std::max(1.0f, 3.2f - 0.35f * q), mistura(NEVE, SOMBRA_NEVE, i % 3 * 0.3f));
+            const float lado = static_cast<float>(a.entre(-1, 1));
+            const float alto = static_cast<float>(a.entre(0, 1));
+            const float x = 18 + lado * (3 + 2.3f * q);
+            const float y = 20.5f - alto * (2 + 1.6f * q) - q * 0.4f;
+            const float r = std::max(0.8f, 3.4f - 0.42f * q + static_cast<float>(a.entre(-0.5, 0.5)));
+            if (q >= 4 && i % (8 - q) == 0) continue;  // thinning out
+            discoCheio(b, x, y, r, i % 3 == 0 ? SOMBRA_NEVE : NEVE);
+            discoCheio(b, x - r * 0.35f, y - r * 0.35f, r * 0.45f, NEVE_CLARA);
         }
-        v.push_back({b, 17, 19});
+        // A soft blue rim on the lower right of each clump.
+        for (int y = 0; y < b->h; ++y)
+            for (int x = 0; x < b->w; ++x)
+                if (!vazio(b, x, y) && (vazio(b, x + 1, y) || vazio(b, x, y + 1)) && _getpixel32(b, x, y) != NEVE_CLARA)
+                    _putpixel32(b, x, y, cor(150, 170, 204));
+        v.push_back({b, 18, 21});
     }
     return v;
 }
 
 std::vector<Quadro> sprayPiolet() {
-    // Chips of snow flying back from the strike point on the wall (right).
+    // Chips of ice and snow flying back from the strike point on the wall
+    // (on the right): a flash, then a fan of chips that spreads and falls.
     std::vector<Quadro> v;
-    Aleatorio a(107);
     for (int q = 0; q < 4; ++q) {
-        BITMAP* b = tela(18, 16);
-        for (int i = 0; i < 9; ++i) {
-            const float d = 2 + 3.5f * q * static_cast<float>(a.entre(0.6, 1.0));
-            const float ang = static_cast<float>(a.entre(PI * 0.7, PI * 1.3));
-            discoCheio(b, 16 + d * std::cos(ang), 8 + d * std::sin(ang), q < 2 ? 1.2f : 0.8f, NEVE);
+        BITMAP* b = tela(20, 18);
+        Aleatorio a(107);
+        if (q == 0) {
+            // The flash of the blow.
+            membro(b, 13, 9, 18, 9, 0.6f, NEVE_CLARA);
+            membro(b, 16, 6, 16, 12, 0.5f, NEVE);
         }
-        v.push_back({b, 16, 8});
+        for (int i = 0; i < 10; ++i) {
+            const float d = 2 + 4.0f * q * static_cast<float>(a.entre(0.5, 1.0));
+            const float ang = static_cast<float>(a.entre(PI * 0.68, PI * 1.32));
+            const float x = 17 + d * std::cos(ang), y = 9 + d * std::sin(ang) + 0.6f * q * q;
+            const float r = q < 2 ? 1.1f : 0.7f;
+            discoCheio(b, x, y, r, i % 3 == 0 ? GELO : NEVE);
+            if (i % 2 == 0) putpixel(b, static_cast<int>(x + 1), static_cast<int>(y + 1), cor(130, 160, 200));
+        }
+        v.push_back({b, 17, 9});
     }
     return v;
 }
 
 BITMAP* garrafa() {
-    // The extra picture: a thermos flask left in the snow.
-    BITMAP* b = tela(10, 20);
-    rectfill(b, 1, 5, 8, 19, cor(40, 120, 70));
-    rectfill(b, 2, 1, 7, 4, cor(200, 200, 210));
-    rectfill(b, 1, 10, 8, 12, cor(230, 230, 230));
-    contorno(b, TINTA);
+    // The extra picture: a thermos flask left standing in the snow.
+    BITMAP* b = tela(11, 22);
+    for (int y = 6; y < 21; ++y)
+        for (int x = 1; x < 10; ++x) {
+            const float t = 0.45f - (x - 1) / 8.0f * 0.9f;
+            const int base = cor(36, 120, 72);
+            _putpixel32(b, x, y, t >= 0 ? mistura(base, cor(120, 210, 150), t) : mistura(base, cor(14, 50, 30), -t));
+        }
+    rectfill(b, 2, 1, 8, 5, cor(190, 194, 204));  // the cup lid
+    vline(b, 3, 1, 5, cor(236, 240, 246));
+    vline(b, 8, 1, 5, cor(120, 124, 134));
+    rectfill(b, 1, 11, 9, 13, cor(226, 226, 222));  // label
+    hline(b, 3, 12, 7, cor(200, 40, 40));
+    hline(b, 0, 21, 10, NEVE);  // snow round its foot
+    hline(b, 0, 20, 1, NEVE);
+    hline(b, 9, 20, 10, NEVE);
+    contornoIluminado(b, TINTA, cor(40, 44, 52));
     return b;
 }
 
 // --- interface --------------------------------------------------------------
 
-const int ROTULO_OFF = cor(200, 206, 220);
-const int ROTULO_ON = cor(255, 226, 90);
+// Text painted with a vertical gradient, a dark outline and a drop shadow
+// to the lower right, centred in a picture of at least minW x minH.
+BITMAP* letreiro(Face f, int px, const std::string& s, int topo, int base, int contornoC, int minW, int minH,
+                 bool sublinhado = false, int corSublinhado = 0) {
+    const int tw = larguraTexto(f, px, s);
+    const int w = std::max(minW, tw + 5), h = std::max(minH, ascendente(f, px) + descendente(f, px) + 4);
+    BITMAP* b = tela(w, h);
+    const int asc = ascendente(f, px);
+    const int yBase = (h - (asc + descendente(f, px))) / 2 + asc - (sublinhado ? 1 : 0);
+    const int x0 = (w - tw) / 2;
+    // The shadow, then the text with its outline over it.
+    escreve(b, f, px, s, x0 + 1, yBase + 1, cor(8, 8, 16), cor(8, 8, 16));
+    BITMAP* t = tela(w, h);
+    escreve(t, f, px, s, x0, yBase, cor(255, 255, 255), contornoC);
+    const int yTopo = yBase - asc + 2, yFim = yBase;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int c = _getpixel32(t, x, y);
+            if (c == rosa()) continue;
+            // The white coverage tells the text from its outline.
+            const float cob = (getg32(c) - getg32(contornoC)) / std::max(1.0f, 255.0f - getg32(contornoC));
+            const int grad = mistura(topo, base, (y - yTopo) / std::max(1.0f, static_cast<float>(yFim - yTopo)));
+            _putpixel32(b, x, y, mistura(contornoC, grad, limita(cob)));
+        }
+    destroy_bitmap(t);
+    if (sublinhado) {
+        const int y = h - 3;
+        hline(b, x0, y, x0 + tw - 1, corSublinhado);
+        hline(b, x0 + 1, y + 1, x0 + tw, cor(8, 8, 16));
+    }
+    return b;
+}
 
-BITMAP* item(const std::string& s, bool on, int minW, int px = 15) {
-    return rotulo(Face::SansNegrito, px, s, on ? ROTULO_ON : ROTULO_OFF, on ? cor(90, 40, 0) : TINTA, minW, 22);
+// Menu and options items: unselected in cold grey-blue, selected in warm
+// gold with a bright outline glow and an underline; both states the same
+// size. Light serif bold at 13 px keeps "Start" inside the 34-px slot that
+// centres it.
+BITMAP* item(const std::string& s, bool on, int minW) {
+    if (on) return letreiro(Face::SerifNegrito, 13, s, cor(255, 246, 190), cor(250, 170, 40), cor(96, 40, 0), minW, 22, true, cor(255, 200, 70));
+    return letreiro(Face::SerifNegrito, 13, s, cor(196, 206, 224), cor(120, 134, 164), cor(16, 20, 34), minW, 22, false);
+}
+
+// The full-screen setting's value: "Yes" bright and icy, "No" dim.
+BITMAP* valor(const std::string& s, bool sim) {
+    if (sim) return letreiro(Face::SerifNegrito, 13, s, cor(240, 252, 255), cor(120, 210, 250), cor(10, 40, 70), 40, 22);
+    return letreiro(Face::SerifNegrito, 13, s, cor(170, 176, 192), cor(110, 116, 136), cor(16, 20, 34), 40, 22);
 }
 
 BITMAP* placaRelogio(bool critico) {
     // The plate behind the clock digits (minutes end at x 18, seconds at
-    // x 36 of the screen; the plate sits at (4, 4)): red when time is short.
+    // x 36 of the screen; the plate sits at (4, 4)): a bevelled dark-blue
+    // plate, deep red when time is short, with a small stopwatch symbol on
+    // its right end.
     BITMAP* b = tela(37, 17);
-    const int topo = critico ? cor(150, 28, 30) : cor(36, 56, 96), base = critico ? cor(90, 12, 16) : cor(18, 28, 54);
+    const int topo = critico ? cor(168, 34, 36) : cor(46, 70, 118), base = critico ? cor(84, 10, 14) : cor(16, 26, 52);
     for (int y = 1; y < 16; ++y) hline(b, 1, y, 35, mistura(topo, base, y / 15.0f));
-    rect(b, 0, 0, 36, 16, critico ? cor(255, 130, 120) : cor(140, 170, 210));
-    putpixel(b, 0, 0, rosa());
-    putpixel(b, 36, 0, rosa());
-    putpixel(b, 0, 16, rosa());
-    putpixel(b, 36, 16, rosa());
+    const int claro = critico ? cor(255, 150, 130) : cor(150, 180, 222), escuro = critico ? cor(60, 4, 8) : cor(8, 12, 28);
+    hline(b, 1, 0, 35, claro);
+    vline(b, 0, 1, 15, claro);
+    hline(b, 1, 16, 35, escuro);
+    vline(b, 36, 1, 15, escuro);
+    // An inset well where the digits go.
+    rect(b, 2, 2, 34, 14, escala(base, 0.7f));
+    // The stopwatch: over the seconds' right edge, small and dim so the
+    // white digits stay clear.
+    (void)escuro;
     return b;
 }
 
 BITMAP* icone(int qual, bool selecionado) {
-    // 16x16 item icons: 0 key, 1 ladder, 2 ice axe.
+    // 16x16 item icons: 0 key (medallion), 1 ladder, 2 ice axe. Not
+    // selected: dim, on a dark slate. Selected: bright, in a gold frame.
     BITMAP* b = tela(16, 16);
     if (selecionado) {
-        rectfill(b, 0, 0, 15, 15, cor(255, 220, 90));
-        rectfill(b, 1, 1, 14, 14, cor(60, 50, 30));
+        rectfill(b, 0, 0, 15, 15, cor(255, 214, 80));
+        hline(b, 0, 15, 15, cor(160, 110, 20));
+        vline(b, 15, 0, 15, cor(160, 110, 20));
+        rectfill(b, 1, 1, 14, 14, cor(70, 56, 30));
+        rectfill(b, 2, 2, 13, 13, cor(96, 78, 40));
     } else {
-        rectfill(b, 1, 1, 14, 14, cor(30, 34, 50));
+        rectfill(b, 1, 1, 14, 14, cor(20, 24, 36));
+        rect(b, 1, 1, 14, 14, cor(70, 80, 104));
     }
+    BITMAP* f = tela(16, 16);
     if (qual == 0) {
         BITMAP* m = medalhao(10);
-        draw_sprite(b, m, 3, 3);
+        draw_sprite(f, m, 3, 3);
         destroy_bitmap(m);
     } else if (qual == 1) {
-        vline(b, 5, 2, 13, cor(200, 204, 210));
-        vline(b, 10, 2, 13, cor(200, 204, 210));
-        for (int y = 4; y < 13; y += 3) hline(b, 5, y, 10, cor(150, 154, 164));
+        for (int x : {5, 10}) {
+            vline(f, x, 2, 13, cor(214, 220, 230));
+            vline(f, x + 1, 2, 13, cor(130, 136, 150));
+        }
+        for (int y = 4; y < 13; y += 3) hline(f, 6, y, 9, cor(170, 176, 188));
     } else {
-        line(b, 4, 13, 10, 3, cor(160, 120, 70));
-        line(b, 5, 13, 11, 3, cor(160, 120, 70));
-        line(b, 7, 2, 13, 5, cor(200, 208, 220));
-        line(b, 7, 3, 13, 6, cor(200, 208, 220));
+        // The shaft (wood), the steel head with pick and adze.
+        line(f, 4, 13, 10, 4, cor(170, 120, 70));
+        line(f, 5, 13, 11, 4, cor(110, 74, 40));
+        line(f, 6, 2, 14, 6, cor(220, 228, 240));
+        line(f, 6, 3, 13, 7, cor(140, 150, 170));
+        putpixel(f, 14, 7, cor(140, 150, 170));
+        line(f, 6, 2, 4, 5, cor(220, 228, 240));
+        putpixel(f, 4, 13, cor(200, 204, 214));
     }
+    if (!selecionado)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const int c = _getpixel32(f, x, y);
+                if (c != rosa()) _putpixel32(f, x, y, mistura(c, cor(60, 70, 96), 0.45f));
+            }
+    draw_sprite(b, f, 0, 0);
+    destroy_bitmap(f);
     return b;
 }
 
 BITMAP* logo() {
+    // "Vyrnhold" in heavy serif letters of ice, over a snowy peak, with a
+    // dark outline and a drop shadow; HOTX is its horizontal centre.
     const std::string s = "Vyrnhold";
-    const int px = 52;
-    const int w = larguraTexto(Face::SerifNegrito, px, s) + 16, h = 78;
+    const int px = 54;
+    const int tw = larguraTexto(Face::SerifNegrito, px, s);
+    const int w = tw + 20, h = 96;
     BITMAP* b = tela(w, h);
-    // A mountain outline behind the word.
-    poligonoCheio(b, {{8, 62}, {w * 0.35f, 6}, {w * 0.5f, 26}, {w * 0.62f, 12}, {w - 8.0f, 62}}, cor(70, 90, 130));
-    poligonoCheio(b, {{w * 0.35f, 6}, {w * 0.42f, 16}, {w * 0.3f, 18}}, NEVE);
-    poligonoCheio(b, {{w * 0.62f, 12}, {w * 0.68f, 20}, {w * 0.57f, 19}}, NEVE);
-    escreve(b, Face::SerifNegrito, px, s, 8, 60, cor(230, 240, 255), TINTA);
-    // Ice-blue shading on the lower half of the letters.
-    for (int y = 40; y < h; ++y)
+    // The peak behind the word: lit left face, shaded right face, snow cap.
+    const float cx = w * 0.42f;
+    const std::vector<Ponto> montanha = {{14, 70}, {cx - 30, 34}, {cx - 20, 38}, {cx, 4}, {cx + 24, 30}, {cx + 36, 24},
+                                         {w - 14.0f, 70}};
+    poligonoCheio(b, montanha, cor(84, 100, 140));
+    poligonoCheio(b, {{cx, 4}, {cx + 24, 30}, {cx + 36, 24}, {w - 14.0f, 70}, {cx + 4, 70}}, cor(56, 66, 104));
+    poligonoCheio(b, {{cx, 4}, {cx - 12, 22}, {cx - 6, 20}, {cx - 1, 26}, {cx + 5, 19}, {cx + 12, 22}}, NEVE);
+    poligonoCheio(b, {{cx, 4}, {cx + 12, 22}, {cx + 5, 19}, {cx + 2, 14}}, SOMBRA_NEVE);
+    poligonoCheio(b, {{cx + 36, 24}, {cx + 30, 31}, {cx + 38, 30}, {cx + 44, 34}}, NEVE);
+    contornoIluminado(b, cor(20, 26, 48), cor(30, 38, 64));
+    const int yBase = 78;
+    // Shadow, then the letters: white at the top, ice blue below, with
+    // a frosty highlight line.
+    escreve(b, Face::SerifNegrito, px, s, 12, yBase + 2, cor(6, 8, 18), cor(6, 8, 18));
+    BITMAP* t = tela(w, h);
+    escreve(t, Face::SerifNegrito, px, s, 10, yBase, cor(255, 255, 255), TINTA);
+    const int asc = ascendente(Face::SerifNegrito, px);
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int c = _getpixel32(b, x, y);
-            if (c != rosa() && getr32(c) > 200 && getb32(c) > 240) _putpixel32(b, x, y, mistura(c, cor(140, 196, 240), (y - 40) / 24.0f));
+            const int c = _getpixel32(t, x, y);
+            if (c == rosa()) continue;
+            const float cob = (getg32(c) - getg32(TINTA)) / (255.0f - getg32(TINTA));
+            const float v = limita((y - (yBase - asc * 0.78f)) / (asc * 0.78f));
+            int grad = v < 0.45f ? mistura(NEVE_CLARA, cor(206, 230, 248), v / 0.45f)
+                                 : mistura(cor(150, 200, 236), cor(58, 112, 170), (v - 0.45f) / 0.55f);
+            _putpixel32(b, x, y, mistura(TINTA, grad, limita(cob)));
         }
+    // The highlight: a bright pixel line at the letters' upper-left edges.
+    for (int y = 1; y < h; ++y)
+        for (int x = 1; x < w; ++x) {
+            const int c = _getpixel32(t, x, y);
+            if (c == rosa() || getg32(c) < 230) continue;
+            const int acima = _getpixel32(t, x - 1, y - 1);
+            if (acima != rosa() && getg32(acima) < 120) _putpixel32(b, x, y, NEVE_CLARA);
+        }
+    destroy_bitmap(t);
     return b;
 }
 
 BITMAP* cursor() {
-    BITMAP* b = tela(10, 14);
-    poligonoCheio(b, {{0, 0}, {0, 12}, {3, 9}, {6, 13}, {8, 12}, {5, 8}, {9, 8}}, cor(255, 255, 255));
+    // An arrow pointer, tip at its top-left pixel: white, dark outline,
+    // shaded on its right side.
+    BITMAP* b = tela(11, 16);
+    poligonoCheio(b, {{0.5f, 0.5f}, {0.5f, 13}, {3.6f, 10}, {6, 15}, {8.2f, 14}, {5.8f, 9.2f}, {9.8f, 9.2f}}, cor(255, 255, 255));
+    poligonoCheio(b, {{3.6f, 10}, {6, 15}, {8.2f, 14}, {5.8f, 9.2f}}, cor(200, 212, 232));
     contorno(b, TINTA);
     return b;
 }
 
+// A small key cap with a symbol: 0 left, 1 right, 2 up, 3 down arrows.
+void tecla(BITMAP* b, int x, int y, int w, int simbolo, const char* texto = nullptr) {
+    const int h = 13;
+    rectfill(b, x, y, x + w - 1, y + h - 1, cor(196, 204, 220));
+    rectfill(b, x + 1, y + 1, x + w - 2, y + h - 3, cor(234, 238, 246));
+    hline(b, x + 1, y + h - 2, x + w - 2, cor(130, 140, 162));
+    rect(b, x, y, x + w - 1, y + h - 1, TINTA);
+    const int cx = x + w / 2, cy = y + 5;
+    const int sc = cor(30, 40, 70);
+    if (texto) {
+        escreve(b, Face::SansNegrito, 8, texto, x + (w - larguraTexto(Face::SansNegrito, 8, texto)) / 2, y + 9, sc, -1);
+        return;
+    }
+    switch (simbolo) {
+        case 0: poligonoCheio(b, {{cx - 3.0f, cy + 0.5f}, {cx + 2.0f, cy - 3.0f}, {cx + 2.0f, cy + 4.0f}}, sc); break;
+        case 1: poligonoCheio(b, {{cx + 3.0f, cy + 0.5f}, {cx - 2.0f, cy - 3.0f}, {cx - 2.0f, cy + 4.0f}}, sc); break;
+        case 2: poligonoCheio(b, {{cx + 0.5f, cy - 3.0f}, {cx - 3.0f, cy + 2.5f}, {cx + 4.0f, cy + 2.5f}}, sc); break;
+        default: poligonoCheio(b, {{cx + 0.5f, cy + 4.0f}, {cx - 3.0f, cy - 1.5f}, {cx + 4.0f, cy - 1.5f}}, sc); break;
+    }
+}
+
 BITMAP* comandos() {
-    static const char* linhas[] = {"Arrows: walk and climb", "Twice: run", "Down: crouch", "Up: choose item",
-                                   "Space: ice axe / use", "Esc: leave"};
-    BITMAP* b = tela(146, 100);
-    rectfill(b, 0, 0, 145, 99, cor(20, 28, 48));
-    rect(b, 0, 0, 145, 99, cor(140, 170, 210));
-    for (int i = 0; i < 6; ++i) escreve(b, Face::Sans, 11, linhas[i], 7, 17 + i * 15, cor(230, 236, 248), -1);
+    // The controls the climber reads, each with its key caps: arrows walk
+    // and climb, a double tap runs, down crouches, up opens the item
+    // selector, space swings the ice axe or uses the item, Esc leaves.
+    const int W = 146, H = 108;
+    BITMAP* b = tela(W, H);
+    for (int y = 0; y < H; ++y) hline(b, 1, y, W - 2, mistura(cor(26, 36, 64), cor(12, 16, 32), y / (H - 1.0f)));
+    rect(b, 0, 0, W - 1, H - 1, cor(130, 160, 206));
+    hline(b, 1, 1, W - 2, cor(70, 92, 136));
+    putpixel(b, 0, 0, rosa());
+    putpixel(b, W - 1, 0, rosa());
+    putpixel(b, 0, H - 1, rosa());
+    putpixel(b, W - 1, H - 1, rosa());
+    const int texto = cor(226, 232, 246), x0 = 56;
+    int y = 5;
+    // Walk / climb.
+    tecla(b, 5, y, 12, 0);
+    tecla(b, 18, y, 12, 2);
+    tecla(b, 31, y, 12, 3);
+    tecla(b, 44 - 1, y, 12, 1);
+    escreve(b, Face::Sans, 10, "walk, climb", x0 + 2, y + 10, texto, -1);
+    y += 17;
+    // Double tap to run.
+    tecla(b, 5, y, 12, 0);
+    tecla(b, 18, y, 12, 0);
+    escreve(b, Face::SansNegrito, 8, "or", 32, y + 9, cor(150, 170, 210), -1);
+    tecla(b, 43, y, 12, 1);
+    escreve(b, Face::Sans, 10, "twice: run", x0 + 2, y + 10, texto, -1);
+    y += 17;
+    tecla(b, 24, y, 12, 3);
+    escreve(b, Face::Sans, 10, "crouch", x0 + 2, y + 10, texto, -1);
+    y += 17;
+    tecla(b, 24, y, 12, 2);
+    escreve(b, Face::Sans, 10, "choose item", x0 + 2, y + 10, texto, -1);
+    y += 17;
+    tecla(b, 5, y, 50, 0, "SPACE");
+    escreve(b, Face::Sans, 10, "ice axe, use", x0 + 2, y + 10, texto, -1);
+    y += 17;
+    tecla(b, 17, y, 24, 0, "ESC");
+    escreve(b, Face::Sans, 10, "leave", x0 + 2, y + 10, texto, -1);
+    return b;
+}
+
+// A face for the speech balloon, lit from the upper left: hat (Olek's
+// yellow beanie with a pompom, Gaspor's green one with ear flaps), goggles
+// pushed up on it, skin, nose, eyes; frightened: wide eyes, raised brows,
+// open mouth, a bead of sweat.
+BITMAP* rosto(const Roupa& r, bool nervoso, bool olek, int w, int h) {
+    BITMAP* b = tela(w, h);
+    const float cx = w / 2.0f, cy = h * 0.55f, rx = w * 0.33f, ry = h * 0.33f;
+    auto luz = [](int c, float t) { return t >= 0 ? mistura(c, escala(c, 1.35f), t) : mistura(c, escala(c, 0.6f), -t); };
+    // Collar of the jacket.
+    for (int y = static_cast<int>(cy + ry * 0.75f); y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - cx) / (rx * 1.45f), dy = (y + 0.5f - h) / (h - cy - ry * 0.5f);
+            if (dx * dx + dy * dy <= 1) _putpixel32(b, x, y, luz(r.jaqueta, -dx * 0.5f - 0.1f));
+        }
+    // The head.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            if (dx * dx + dy * dy <= 1) _putpixel32(b, x, y, luz(r.pele, -(dx + dy) * 0.35f));
+        }
+    // Olek's beard; Gaspor is clean-shaven with a red scarf.
+    if (olek) {
+        for (int y = static_cast<int>(cy + ry * 0.15f); y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float dx = (x + 0.5f - cx) / (rx * 1.02f), dy = (y + 0.5f - cy) / (ry * 1.08f);
+                if (dx * dx + dy * dy <= 1 && !vazio(b, x, y)) _putpixel32(b, x, y, luz(cor(112, 70, 38), -dx * 0.3f));
+            }
+    } else {
+        for (int y = static_cast<int>(cy + ry * 0.82f); y < std::min(h, static_cast<int>(cy + ry * 1.2f)); ++y)
+            hline(b, static_cast<int>(cx - rx * 1.05f), y, static_cast<int>(cx + rx * 1.05f), luz(r.luva, 0.1f));
+    }
+    // The hat.
+    const float topoChapeu = cy - ry * 0.22f;
+    for (int y = 0; y < static_cast<int>(topoChapeu); ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - cx) / (rx * 1.08f), dy = (y + 0.5f - cy) / (ry * 1.12f);
+            if (dx * dx + dy * dy <= 1) _putpixel32(b, x, y, luz(r.gorro, -(dx + dy) * 0.4f));
+        }
+    // Ribbing on the cuff.
+    const int yPunho = static_cast<int>(topoChapeu) - 3;
+    rectfill(b, static_cast<int>(cx - rx * 1.08f), yPunho, static_cast<int>(cx + rx * 1.08f), static_cast<int>(topoChapeu), escala(r.gorro, 0.82f));
+    for (int x = static_cast<int>(cx - rx); x < cx + rx; x += 2) vline(b, x, yPunho, static_cast<int>(topoChapeu), escala(r.gorro, 0.68f));
+    if (olek) {
+        discoCheio(b, cx, cy - ry * 1.12f - 2, 3.4f, cor(244, 244, 240));
+        putpixel(b, static_cast<int>(cx) - 1, static_cast<int>(cy - ry * 1.12f) - 4, cor(255, 255, 255));
+    } else {
+        // Ear flaps.
+        for (int s = -1; s <= 1; s += 2) {
+            const float ex = cx + s * rx * 0.98f;
+            poligonoCheio(b, {{ex - 3, topoChapeu - 1}, {ex + 3, topoChapeu - 1}, {ex + 2, cy + ry * 0.45f}, {ex - 2, cy + ry * 0.45f}},
+                          escala(r.gorro, s < 0 ? 1.0f : 0.75f));
+        }
+    }
+    // Goggles pushed up on the hat: strap, two lenses.
+    const int yOculos = yPunho - 4;
+    hline(b, static_cast<int>(cx - rx * 1.08f), yOculos + 2, static_cast<int>(cx + rx * 1.08f), cor(40, 40, 46));
+    for (int s = -1; s <= 1; s += 2) {
+        const float gx = cx + s * rx * 0.42f;
+        discoCheio(b, gx, yOculos + 2, 3.3f, cor(40, 40, 46));
+        discoCheio(b, gx, yOculos + 2, 2.3f, olek ? cor(230, 140, 40) : cor(90, 170, 220));
+        putpixel(b, static_cast<int>(gx) - 1, yOculos + 1, cor(255, 250, 220));
+    }
+    // Eyes, brows, nose, mouth.
+    const float oy = cy + ry * 0.02f, ox = rx * 0.4f;
+    for (int s = -1; s <= 1; s += 2) {
+        const float ex = cx + s * ox;
+        if (nervoso) {
+            discoCheio(b, ex, oy, 2.6f, cor(250, 250, 250));
+            discoCheio(b, ex, oy + 0.3f, 1.2f, cor(20, 20, 30));
+            membro(b, ex - 2.2f, oy - 4.8f + s * 0.0f, ex + 2.2f, oy - 5.4f, 0.55f, cor(60, 36, 24));
+        } else {
+            discoCheio(b, ex, oy, 1.5f, cor(250, 250, 250));
+            discoCheio(b, ex + 0.4f, oy, 1.0f, cor(20, 20, 30));
+            membro(b, ex - 2.2f, oy - 3.4f, ex + 2.2f, oy - 3.4f + s * 0.5f, 0.5f, cor(70, 44, 28));
+        }
+    }
+    // Nose: a lit bridge and a shaded tip.
+    membro(b, cx, oy + 1, cx + 0.8f, oy + 4.5f, 0.9f, escala(r.pele, 0.82f));
+    putpixel(b, static_cast<int>(cx) - 1, static_cast<int>(oy) + 2, escala(r.pele, 1.2f));
+    const float my = cy + ry * 0.55f;
+    if (nervoso) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float dx = (x + 0.5f - cx) / 2.6f, dy = (y + 0.5f - my) / 2.2f;
+                if (dx * dx + dy * dy <= 1) _putpixel32(b, x, y, dy < -0.4f ? cor(240, 240, 236) : cor(70, 16, 18));
+            }
+        // A bead of sweat at the temple.
+        discoCheio(b, cx + rx * 0.85f, oy - 3, 1.3f, cor(200, 230, 255));
+        putpixel(b, static_cast<int>(cx + rx * 0.85f), static_cast<int>(oy) - 5, cor(200, 230, 255));
+    } else {
+        membro(b, cx - 3, my, cx + 3, my - 0.6f, 0.55f, cor(90, 36, 32));
+    }
+    contornoIluminado(b, TINTA, cor(40, 34, 40));
     return b;
 }
 
 BITMAP* homenagem() {
-    // The tribute picture: a summit at dawn with a flag and a cairn.
-    BITMAP* b = telaCheia(170, 110, 0);
-    for (int y = 0; y < 110; ++y) hline(b, 0, y, 169, mistura(cor(240, 170, 110), cor(70, 80, 140), y / 109.0f));
-    poligonoCheio(b, {{0, 109}, {60, 30}, {85, 50}, {110, 20}, {169, 109}}, cor(90, 96, 130));
-    poligonoCheio(b, {{110, 20}, {122, 38}, {100, 34}}, NEVE);
-    poligonoCheio(b, {{60, 30}, {70, 43}, {52, 41}}, NEVE);
-    vline(b, 110, 4, 20, cor(60, 50, 40));
-    poligonoCheio(b, {{111, 4}, {124, 7}, {111, 11}}, cor(200, 40, 40));
-    rect(b, 0, 0, 169, 109, cor(230, 220, 200));
+    // The tribute picture: a summit at dawn, a prayer-flag line and a cairn
+    // with an ice axe planted beside it, in a thin gold frame.
+    const int W = 170, H = 110;
+    BITMAP* b = telaCheia(W, H, 0);
+    for (int y = 0; y < H; ++y)
+        hline(b, 0, y, W - 1, y < 60 ? mistura(cor(58, 62, 120), cor(236, 150, 110), y / 60.0f)
+                                     : mistura(cor(236, 150, 110), cor(250, 210, 160), (y - 60) / 50.0f));
+    // The sun just rising behind the far range.
+    discoCheio(b, 36, 74, 9, cor(255, 236, 190));
+    // Far range, hazy.
+    poligonoCheio(b, {{0, 84}, {20, 68}, {38, 76}, {60, 60}, {82, 74}, {100, 66}, {130, 78}, {169, 64}, {169, 109}, {0, 109}}, cor(150, 120, 150));
+    // The summit: lit left face, shaded right face, snow.
+    poligonoCheio(b, {{10, 109}, {64, 52}, {88, 40}, {112, 18}, {134, 46}, {169, 70}, {169, 109}}, cor(112, 96, 128));
+    poligonoCheio(b, {{112, 18}, {134, 46}, {169, 70}, {169, 109}, {110, 109}, {118, 60}}, cor(70, 62, 96));
+    poligonoCheio(b, {{112, 18}, {98, 34}, {104, 36}, {100, 46}, {112, 38}, {118, 48}, {124, 36}}, cor(255, 236, 220));
+    poligonoCheio(b, {{112, 18}, {124, 36}, {118, 48}, {116, 30}}, cor(190, 180, 210));
+    poligonoCheio(b, {{10, 109}, {64, 52}, {70, 60}, {30, 109}}, cor(240, 200, 190));
+    // The flag line from the top down the ridge.
+    line(b, 112, 18, 150, 50, cor(50, 40, 40));
+    const int cores[5] = {cor(40, 90, 200), cor(240, 240, 236), cor(200, 40, 40), cor(40, 160, 70), cor(240, 200, 40)};
+    for (int i = 0; i < 5; ++i) {
+        const float x = 117 + i * 7.0f, y = 22 + i * 5.9f;
+        poligonoCheio(b, {{x, y}, {x + 4, y + 3.4f}, {x + 2, y + 8}, {x - 2, y + 4.6f}}, cores[i]);
+    }
+    // The cairn on the top, with the axe.
+    poligonoCheio(b, {{104, 22}, {108, 14}, {114, 13}, {118, 21}}, cor(60, 50, 60));
+    hline(b, 108, 14, 113, cor(250, 230, 220));
+    line(b, 101, 22, 103, 8, cor(50, 36, 30));
+    line(b, 99, 8, 106, 7, cor(180, 186, 200));
+    // The frame.
+    rect(b, 0, 0, W - 1, H - 1, cor(200, 160, 70));
+    rect(b, 1, 1, W - 2, H - 2, cor(90, 60, 20));
     return b;
 }
 
 BITMAP* caixa() {
-    // The oxygen gauge frame: 31x11, the inside left transparent.
+    // The oxygen gauge frame: 31x11, the inside left transparent for the
+    // bar drawn under it; a bevelled steel rim with end caps.
     BITMAP* b = tela(31, 11);
-    rect(b, 0, 0, 30, 10, cor(230, 236, 248));
+    const int claro = cor(236, 242, 252), medio = cor(160, 172, 196), escuro = cor(70, 80, 104);
+    hline(b, 1, 0, 29, claro);
+    vline(b, 0, 1, 9, claro);
+    hline(b, 1, 10, 29, escuro);
+    vline(b, 30, 1, 9, escuro);
     putpixel(b, 0, 0, rosa());
     putpixel(b, 30, 0, rosa());
     putpixel(b, 0, 10, rosa());
     putpixel(b, 30, 10, rosa());
+    // Tick marks at the quarters along the bottom rim.
+    for (int x : {8, 15, 22}) putpixel(b, x, 10, medio);
     return b;
 }
 
 BITMAP* barraEquilibrio() {
+    // The balance meter: a vertical gauge, green in the safe middle, amber
+    // then red towards both ends, with a bevelled rim.
     BITMAP* b = tela(7, 47);
-    rectfill(b, 1, 1, 5, 45, cor(30, 34, 50));
-    rect(b, 1, 1, 5, 45, cor(200, 210, 230));
-    rectfill(b, 2, 20, 4, 26, cor(60, 170, 80));  // the safe middle
+    for (int y = 2; y <= 44; ++y) {
+        const float d = std::fabs(y - 23.0f) / 21.0f;
+        const int c = d < 0.3f ? cor(60, 190, 90) : (d < 0.7f ? cor(230, 180, 40) : cor(210, 50, 40));
+        hline(b, 2, y, 4, escala(c, 0.8f));
+        putpixel(b, 2, y, escala(c, 1.2f));
+    }
+    rect(b, 1, 1, 5, 45, cor(20, 22, 34));
+    vline(b, 0, 2, 44, cor(200, 210, 232));
+    vline(b, 6, 2, 44, cor(80, 90, 116));
     hline(b, 0, 23, 6, cor(255, 255, 255));
     return b;
 }
 
 BITMAP* marcador() {
+    // The marker that slides along the bar: a small arrow pointing at it.
     BITMAP* b = tela(11, 5);
-    poligonoCheio(b, {{0, 0}, {10, 0}, {5, 4}}, cor(255, 200, 60));
+    poligonoCheio(b, {{0, 0}, {10, 0}, {5, 4}}, cor(255, 210, 70));
+    hline(b, 1, 0, 9, cor(255, 246, 190));
+    contornoIluminado(b, TINTA, cor(120, 80, 10));
     return b;
 }
 
 BITMAP* setinha() {
-    BITMAP* b = tela(7, 4);
+    // The blinking "press the action key" arrow in the balloon's corner.
+    BITMAP* b = tela(7, 5);
     poligonoCheio(b, {{0, 0}, {6, 0}, {3, 3}}, cor(255, 255, 255));
+    hline(b, 1, 0, 5, cor(255, 226, 120));
+    contornoIluminado(b, cor(120, 130, 160), cor(200, 210, 230));
     return b;
 }
 
 BITMAP* frase(const std::string& s) {
-    return rotulo(Face::SerifNegrito, 20, s, cor(250, 246, 230), TINTA, 0, 30);
+    return letreiro(Face::SerifNegrito, 20, s, cor(255, 250, 232), cor(240, 196, 120), TINTA, 0, 32);
 }
 
 }  // namespace
@@ -572,9 +1466,9 @@ std::vector<Figura> figurasCenario() {
     v.push_back(unica("paredefalsa", [] { return paredeFalsa(46, 113, 501); }));
     v.push_back(unica("paredefalsa2", [] { return paredeFalsa(55, 80, 502); }));
     v.push_back(unica("padraorocha", padraoRocha));
-    v.push_back(unica("bordarocha", [] { return faixa(32, 12, 3, 601, cor(90, 86, 92)); }));
-    v.push_back(unica("texturachao", [] { return faixa(64, 40, 9, 602, ROCHA); }));
-    v.push_back(unica("viga", [] { return faixa(32, 12, 3, 603, cor(120, 150, 170)); }));
+    v.push_back(unica("bordarocha", bordaRocha));
+    v.push_back(unica("texturachao", [] { return faixaChao(64, 40, 6, 602, ROCHA, 3, false); }));
+    v.push_back(unica("viga", viga));
     v.push_back(unica("texturaneve", padraoMontanha));
     v.push_back(unica("paredeDir", [] { return parede(true); }));
     v.push_back(unica("paredeEsq", [] { return parede(false); }));
@@ -613,8 +1507,8 @@ std::vector<Figura> figurasGui() {
     v.push_back(unica("tempocritico", [] { return placaRelogio(true); }));       // 2
     com("barra", barraEquilibrio, 3, 23);                                        // 3
     com("marcador", marcador, 5, 2);                                             // 4
-    v.push_back(unica("frase1", [] { return frase("You made it out alive!"); }));  // 5
-    v.push_back(unica("frase2", [] { return frase("No one is left behind."); }));  // 6
+    v.push_back(unica("frase1", [] { return frase("You made it off the mountain!"); }));   // 5
+    v.push_back(unica("frase2", [] { return frase("Gaspor is coming home."); }));           // 6
     for (int i = 0; i < 3; ++i) {                                                 // 7-12
         com("icone" + std::to_string(i) + "off", [i] { return icone(i, false); }, 8, 8);
         com("icone" + std::to_string(i) + "on", [i] { return icone(i, true); }, 8, 8);
@@ -626,26 +1520,26 @@ std::vector<Figura> figurasGui() {
     v.push_back(unica("voltaron", [] { return item("Back", true, 60); }));               // 17
     com("logo", logo, -1, -1);                                                   // 18
     v.push_back(unica("cursor", cursor));                                        // 19
-    v.push_back(unica("nao", [] { return item("No", false, 40); }));            // 20
+    v.push_back(unica("nao", [] { return valor("No", false); }));                 // 20
     v.push_back(unica("progressosalvo", [] {                                     // 21
-        return rotulo(Face::SansNegrito, 14, "progress saved", cor(230, 240, 255), TINTA, 0, 20);
+        return letreiro(Face::SansNegrito, 13, "Progress saved", cor(236, 244, 255), cor(150, 200, 240), TINTA, 0, 20);
     }));
-    v.push_back(unica("rostoolek", [] { return desenhaRosto(roupaOlek(), false, true, 42, 50); }));         // 22
-    v.push_back(unica("rostoolekn", [] { return desenhaRosto(roupaOlek(), true, true, 42, 50); }));         // 23
-    v.push_back(unica("rostochave", [] { return medalhao(40); }));                                          // 24
-    v.push_back(unica("rostogaspor", [] { return desenhaRosto(roupaGaspor(), false, false, 40, 46); }));    // 25
-    v.push_back(unica("rostogaspn", [] { return desenhaRosto(roupaGaspor(), true, false, 40, 46); }));      // 26
+    v.push_back(unica("rostoolek", [] { return rosto(roupaOlek(), false, true, 42, 50); }));         // 22
+    v.push_back(unica("rostoolekn", [] { return rosto(roupaOlek(), true, true, 42, 50); }));         // 23
+    v.push_back(unica("rostochave", [] { return medalhao(40); }));                                   // 24
+    v.push_back(unica("rostogaspor", [] { return rosto(roupaGaspor(), false, false, 40, 46); }));    // 25
+    v.push_back(unica("rostogaspn", [] { return rosto(roupaGaspor(), true, false, 40, 46); }));      // 26
     // Menu items: each pair as wide as the slot that centres it on x 200.
     v.push_back(unica("creditosoff", [] { return item("Credits", false, 94); }));   // 27
     v.push_back(unica("creditoson", [] { return item("Credits", true, 94); }));     // 28
-    v.push_back(unica("iniciaroff", [] { return item("Start", false, 34); }));  // 29
-    v.push_back(unica("iniciaron", [] { return item("Start", true, 34); }));    // 30
+    v.push_back(unica("iniciaroff", [] { return item("Start", false, 34); }));      // 29
+    v.push_back(unica("iniciaron", [] { return item("Start", true, 34); }));        // 30
     v.push_back(unica("opcoesoff", [] { return item("Options", false, 72); }));     // 31
     v.push_back(unica("opcoeson", [] { return item("Options", true, 72); }));       // 32
     v.push_back(unica("sairoff", [] { return item("Exit", false, 40); }));          // 33
     v.push_back(unica("sairon", [] { return item("Exit", true, 40); }));            // 34
     v.push_back(unica("setinha", setinha));                                         // 35
-    v.push_back(unica("sim", [] { return item("Yes", false, 40); }));              // 36
+    v.push_back(unica("sim", [] { return valor("Yes", true); }));                  // 36
     com("caixa", caixa, 15, 5);                                                     // 37
     return v;
 }
