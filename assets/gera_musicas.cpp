@@ -57,7 +57,10 @@ double envelope(double t, double dur, double ataque, double queda, double susten
     return v;
 }
 
-enum Timbre { PAD, BAIXO, SINO, METAL, FLAUTA, PULSO };
+// PAD soft chord pad, BAIXO plucked bass, SINO bell, METAL brass, FLAUTA
+// flute, PULSO short synth pulse, CORDA bowed strings (darkened saws),
+// ARPEJO bright pluck whose filter closes at once.
+enum Timbre { PAD, BAIXO, SINO, METAL, FLAUTA, PULSO, CORDA, ARPEJO };
 
 // One period of a waveform, read with linear interpolation.
 struct Tabela {
@@ -105,11 +108,13 @@ void nota(Faixa& f, Timbre timbre, double ini, double dur, double midi, double a
         case METAL: ataque = 0.05; queda = 0.25; sustento = 0.75; soltura = 0.15; break;
         case FLAUTA: ataque = 0.12; queda = 0.3; sustento = 0.8; soltura = 0.4; break;
         case PULSO: ataque = 0.004; queda = 0.12; sustento = 0.0; soltura = 0.05; break;
+        case CORDA: ataque = 0.35; queda = 0.4; sustento = 0.85; soltura = 0.9; break;
+        case ARPEJO: ataque = 0.003; queda = 0.25; sustento = 0.15; soltura = 0.08; break;
     }
     const size_t i0 = static_cast<size_t>(std::max(0.0, ini) * TAXA);
     const size_t i1 = std::min(f.tamanho(), static_cast<size_t>((ini + dur + soltura) * TAXA) + 1);
     const double ge = amp * std::sqrt(0.5 * (1.0 - pan)), gd = amp * std::sqrt(0.5 * (1.0 + pan));
-    double filtro = 0;  // one-pole low pass state for the brighter timbres
+    double filtro = 0, filtro2 = 0;  // low pass states for the brighter timbres
     for (size_t i = i0; i < i1; ++i) {
         const double t = static_cast<double>(i) / TAXA - ini;
         const double env = envelope(t, dur, ataque, queda, sustento, soltura);
@@ -141,6 +146,22 @@ void nota(Faixa& f, Timbre timbre, double ini, double dur, double midi, double a
                 break;
             }
             case PULSO: v = sen(p) + 0.5 * sen(2 * p + 0.05) + 0.25 * sen(3 * p); break;
+            case CORDA: {
+                // Two saws a few cents apart with a slow vibrato, darkened.
+                const double vib = 1.0 + 0.003 * sen(5.5 * t) * std::min(1.0, t * 2);
+                const double x = 0.5 * (ONDA_SERRA.le(p * vib) + ONDA_SERRA.le(p * vib * 1.003 + 0.3));
+                filtro += 0.14 * (x - filtro);
+                filtro2 += 0.14 * (filtro - filtro2);
+                v = filtro2 * 1.6;
+                break;
+            }
+            case ARPEJO: {
+                const double corte = 0.04 + 0.5 * std::exp(-t * 14);
+                filtro += corte * (ONDA_SERRA.le(p) - filtro);
+                filtro2 += corte * (filtro - filtro2);
+                v = filtro2 * 1.3;
+                break;
+            }
         }
         v *= env;
         f.e[i] += static_cast<float>(v * ge);
@@ -230,131 +251,336 @@ struct Acorde {
     bool menor;
 };
 
+// A whole number 0..n-1 from the noise generator.
+int escolhe(Ruido& r, int n) { return static_cast<int>((r.proximo() * 0.5 + 0.5) * n * 0.999999); }
+
+// Cymbals and hats: twice high-passed noise that rings down.
+void prato(Faixa& f, double ini, double amp, double decai, double pan, Ruido& r) {
+    const size_t i0 = static_cast<size_t>(ini * TAXA);
+    const size_t i1 = std::min(f.tamanho(), i0 + static_cast<size_t>(TAXA * 6.9 / decai));
+    const double ge = amp * std::sqrt(0.5 * (1.0 - pan)), gd = amp * std::sqrt(0.5 * (1.0 + pan));
+    double lp1 = 0, lp2 = 0, env = 1;
+    const double k = std::exp(-decai / TAXA);
+    for (size_t i = i0; i < i1; ++i) {
+        const double x = r.proximo();
+        lp1 += 0.45 * (x - lp1);
+        const double h1 = x - lp1;
+        lp2 += 0.45 * (h1 - lp2);
+        const double v = (h1 - lp2) * env * std::min(1.0, (i - i0) / 40.0);
+        env *= k;
+        f.e[i] += static_cast<float>(v * ge);
+        f.d[i] += static_cast<float>(v * gd);
+    }
+}
+
+void bumbo(Faixa& f, double t, double amp, Ruido& r) { tambor(f, t, 130, 48, amp, 0.04, 11, r); }
+void caixa(Faixa& f, double t, double amp, Ruido& r) { tambor(f, t, 220, 175, amp * 0.45, 1.5, 24, r); }
+void surdo(Faixa& f, double t, double freq, double amp, Ruido& r) { tambor(f, t, freq * 1.5, freq, amp, 0.1, 8, r); }
+
+// Natural minor; over a major chord on the fifth its seventh is raised.
+const int MENOR[7] = {0, 2, 3, 5, 7, 8, 10};
+
+int grauParaMidi(int grau, int tonica, const Acorde& a) {
+    const int oitava = grau >= 0 ? grau / 7 : -((-grau + 6) / 7);
+    const int g = grau - oitava * 7;
+    int st = MENOR[g];
+    if (g == 6 && !a.menor && (a.raiz - tonica + 120) % 12 == 7) st = 11;
+    return tonica + st + 12 * oitava;
+}
+
+// The degree of the scale nearest `grau` that is a tone of the chord.
+int grauDoAcorde(int grau, int tonica, const Acorde& a) {
+    for (int d = 0; d < 7; ++d)
+        for (int sinal : {1, -1}) {
+            const int g = grau + sinal * d;
+            const int nota = (grauParaMidi(g, tonica, a) - a.raiz + 120) % 12;
+            if (nota == 0 || nota == 7 || nota == (a.menor ? 3 : 4)) return g;
+        }
+    return grau;
+}
+
+// One bar of melody in eighths: one of a few rhythm cells, pitches walking
+// the scale and landing on chord tones on the strong beats. `grau` carries
+// the walk from bar to bar.
+void compassoMelodia(Faixa& f, Timbre timbre, double t0, double oitavo, const Acorde& a, int tonica, int& grau,
+                     Ruido& r, double amp, double pan) {
+    static const int celulas[6][9] = {// starts (in eighths) then -1
+                                      {0, 2, 3, 4, 6, -1}, {0, 1, 2, 3, 4, 6, 7, -1}, {0, 3, 4, 6, -1},
+                                      {0, 2, 4, 5, 6, 7, -1}, {0, 1, 2, 4, -1},       {0, 3, 6, -1}};
+    const int* c = celulas[escolhe(r, 6)];
+    int n = 0;
+    while (c[n] >= 0) ++n;
+    for (int k = 0; k < n; ++k) {
+        const int fim = k + 1 < n ? c[k + 1] : 8;
+        static const int passos[9] = {-2, -1, -1, 1, 1, 2, 0, 3, -3};
+        grau += passos[escolhe(r, 9)];
+        grau = std::max(-3, std::min(9, grau));
+        if (c[k] % 4 == 0) grau = grauDoAcorde(grau, tonica, a);
+        const double dur = (fim - c[k]) * oitavo * 0.85;
+        nota(f, timbre, t0 + c[k] * oitavo, dur, grauParaMidi(grau, tonica, a), amp * (c[k] % 2 ? 0.8 : 1.0), pan);
+    }
+}
+
 // --- The pieces ---
 
-// The run: D minor at 140 bpm, a pulsing bass under changing layers.
+// The run: D minor at 152 bpm. Eight-bar sections of different kinds follow
+// one another, climbing through three keys and back, so the five and a half
+// minutes keep moving: the bass drives in eighths or gallops in sixteenths,
+// drums change their pattern, melodies are walked afresh in each section
+// (the main theme keeps its own seed so it comes back recognisably).
 void avalanche(Faixa& f) {
     Ruido r;
-    const double batida = 60.0 / 140.0, compasso = 4 * batida;
-    const Acorde prog[8] = {{50, true}, {46, false}, {43, true}, {45, false},
-                            {50, true}, {48, false}, {46, false}, {45, false}};
+    const double batida = 60.0 / 152.0, compasso = 4 * batida, oitavo = batida / 2, dezesseis = batida / 4;
     const double total = f.tamanho() / static_cast<double>(TAXA);
-    const int compassos = static_cast<int>(total / compasso) + 1;
-    // Melody motifs (scale degrees in semitones above D5), one per pair of bars.
-    const int motivos[4][8] = {{0, 3, 5, 7, 5, 3, 2, 0},
-                               {-2, 0, 2, 3, 2, 0, -2, -4},
-                               {7, 5, 3, 5, 7, 8, 7, 5},
-                               {3, 2, 0, -2, 0, 2, -5, -3}};
-    for (int c = 0; c < compassos; ++c) {
-        const double t0 = c * compasso;
-        if (t0 > total) break;
-        const Acorde a = prog[c % 8];
-        const int secao = (c / 16) % 6;  // intensity changes every 16 bars
-        const int terca = a.menor ? 3 : 4;
-        // Pulsing bass in eighths, accent on the beat.
-        for (int k = 0; k < 8; ++k) {
-            const double acento = (k % 2 == 0) ? 1.0 : 0.6;
-            nota(f, BAIXO, t0 + k * batida / 2, batida / 2 * 0.7, a.raiz - 12 + (k == 7 ? 7 : 0), 0.32 * acento, 0);
-        }
-        // Drone pad of the chord.
-        if (secao != 0 || c % 2 == 0) {
-            nota(f, PAD, t0, compasso * 0.95, a.raiz, 0.09, -0.4);
-            nota(f, PAD, t0, compasso * 0.95, a.raiz + terca, 0.08, 0.4);
-            nota(f, PAD, t0, compasso * 0.95, a.raiz + 7, 0.08, 0.0);
-        }
-        // Ticking sixteenths high up in the tenser sections.
-        if (secao == 2 || secao == 3 || secao == 5) {
-            for (int k = 0; k < 16; ++k) {
-                const int arp[4] = {0, terca, 7, 12};
-                nota(f, PULSO, t0 + k * batida / 4, batida / 4 * 0.5, a.raiz + 12 + arp[k % 4], 0.05, (k % 2) ? 0.6 : -0.6);
+    enum Tipo { INTRO, CRESCE, TEMA_A, TEMA_B, PONTE, TEMA_C, AUGE, CODA };
+    struct Secao {
+        Tipo tipo;
+        int tom;  // semitones above D
+    };
+    const Secao roteiro[] = {{INTRO, 0},  {CRESCE, 0}, {TEMA_A, 0}, {TEMA_B, 0}, {TEMA_A, 0}, {PONTE, 0},
+                             {CRESCE, 0}, {TEMA_C, 0}, {TEMA_A, 2}, {TEMA_B, 2}, {PONTE, 2}, {TEMA_C, 2},
+                             {AUGE, 2},   {TEMA_A, 5}, {TEMA_B, 5}, {PONTE, 5}, {INTRO, 5}, {CRESCE, 5},
+                             {TEMA_C, 5}, {AUGE, 5},   {TEMA_B, 0}, {TEMA_A, 0}, {PONTE, 0}, {TEMA_C, 0},
+                             {AUGE, 0},   {TEMA_A, 0}, {CODA, 0}};
+    // Progressions, one chord per bar, roots as semitones above D.
+    const Acorde progA[8] = {{0, true}, {0, true}, {-4, false}, {-4, false}, {3, false}, {3, false}, {-2, false}, {7, false}};
+    const Acorde progB[8] = {{5, true}, {0, true}, {-4, false}, {7, false}, {5, true}, {0, true}, {-2, false}, {7, false}};
+    const Acorde progC[8] = {{0, true}, {-2, false}, {-4, false}, {-5, false}, {0, true}, {-2, false}, {-4, false}, {7, false}};
+    const Acorde progP[8] = {{-4, false}, {-4, false}, {5, true}, {5, true}, {-4, false}, {-2, false}, {7, false}, {7, false}};
+    const Acorde progI[8] = {{0, true}, {0, true}, {0, true}, {0, true}, {-4, false}, {-4, false}, {7, false}, {7, false}};
+    int vezesA = 0;
+    int bar = 0;
+    for (size_t s = 0; s < sizeof roteiro / sizeof roteiro[0]; ++s) {
+        const Secao sec = roteiro[s];
+        const Acorde* prog = sec.tipo == TEMA_A || sec.tipo == AUGE ? progA
+                             : sec.tipo == TEMA_B                  ? progB
+                             : sec.tipo == TEMA_C                  ? progC
+                             : sec.tipo == PONTE                   ? progP
+                                                                   : progI;
+        const int tonica = 62 + sec.tom;  // D4 for the melodies
+        // The main theme walks from the same seed each time (with a new
+        // second half from the third time on); other sections get new seeds.
+        Ruido mel;
+        mel.x = sec.tipo == TEMA_A ? 0x51a7e5u : 0x1234567u + static_cast<uint32_t>(s) * 7919u;
+        Ruido mel2;
+        mel2.x = 0x7777u + static_cast<uint32_t>(s) * 104729u;
+        if (sec.tipo == TEMA_A) ++vezesA;
+        int grau = 4, grau2 = 2;
+        for (int c = 0; c < 8; ++c, ++bar) {
+            const double t0 = bar * compasso;
+            if (t0 >= total) break;
+            Acorde a = prog[c];
+            a.raiz += 50 + sec.tom;  // D3
+            const int terca = a.menor ? 3 : 4;
+            const bool ultimo = c == 7;
+            // Pads (strings) hold the chord, except in the sparse intro bars.
+            if (sec.tipo != CODA || c < 4) {
+                const double amp = sec.tipo == PONTE ? 0.075 : 0.055;
+                nota(f, CORDA, t0, compasso * 0.98, a.raiz, amp, -0.5);
+                nota(f, CORDA, t0, compasso * 0.98, a.raiz + terca, amp, 0.5);
+                nota(f, CORDA, t0, compasso * 0.98, a.raiz + 7, amp * 0.9, 0.0);
+                if (sec.tipo == AUGE || sec.tipo == PONTE)
+                    nota(f, CORDA, t0, compasso * 0.98, a.raiz + 12 + terca, amp * 0.7, 0.2);
+            }
+            // Bass.
+            const int baixo = a.raiz - 12;
+            switch (sec.tipo) {
+                case INTRO:
+                case CODA:
+                    for (int k = 0; k < 4; ++k) nota(f, BAIXO, t0 + k * batida, oitavo, baixo, 0.3, 0);
+                    break;
+                case PONTE:
+                    nota(f, BAIXO, t0, compasso * 0.5, baixo, 0.34, 0);
+                    nota(f, BAIXO, t0 + 2.5 * batida, batida, baixo + (c % 2 ? 7 : 12), 0.26, 0);
+                    break;
+                case TEMA_B:
+                case AUGE:
+                    // Gallop: one eighth and two sixteenths.
+                    for (int k = 0; k < 4; ++k) {
+                        const int n = baixo + (k == 3 && c % 2 ? 7 : 0);
+                        nota(f, BAIXO, t0 + k * batida, oitavo * 0.8, n, 0.32, 0);
+                        nota(f, BAIXO, t0 + k * batida + oitavo, dezesseis * 0.8, n, 0.22, 0);
+                        nota(f, BAIXO, t0 + k * batida + 3 * dezesseis, dezesseis * 0.8, n + 12, 0.2, 0);
+                    }
+                    break;
+                default:
+                    for (int k = 0; k < 8; ++k) {
+                        const int n = baixo + (k == 3 || k == 7 ? 12 : 0) + (ultimo && k >= 6 ? -1 - (k - 6) : 0);
+                        nota(f, BAIXO, t0 + k * oitavo, oitavo * 0.7, n, k % 2 ? 0.22 : 0.32, 0);
+                    }
+            }
+            // Drums.
+            if (c == 0 && sec.tipo != INTRO && sec.tipo != CODA) prato(f, t0, 0.16, 2.2, 0.3, r);
+            switch (sec.tipo) {
+                case INTRO:
+                    surdo(f, t0, 55, 0.4, r);
+                    if (c % 2) surdo(f, t0 + 2.5 * batida, 73, 0.3, r);
+                    if (c >= 4)
+                        for (int k = 0; k < 8; ++k) prato(f, t0 + k * oitavo, 0.03 + 0.005 * c, 30, -0.4, r);
+                    break;
+                case CRESCE:
+                    for (int k = 0; k < 4; ++k) bumbo(f, t0 + k * batida, 0.4, r);
+                    for (int k = 0; k < 16; ++k) prato(f, t0 + k * dezesseis, 0.02 + 0.008 * c, 40, -0.3, r);
+                    if (c >= 6)  // a snare roll into the next section, getting denser
+                        for (int k = 0; k < (c == 6 ? 8 : 16); ++k)
+                            caixa(f, t0 + k * compasso / (c == 6 ? 8 : 16), 0.15 + 0.02 * k, r);
+                    break;
+                case PONTE:
+                    surdo(f, t0, 55, 0.45, r);
+                    surdo(f, t0 + 1.5 * batida, 82, 0.25, r);
+                    surdo(f, t0 + 3 * batida, 65, 0.3, r);
+                    caixa(f, t0 + 2 * batida, 0.22, r);
+                    break;
+                case TEMA_C:  // half time: snare on three, toms answer
+                    bumbo(f, t0, 0.45, r);
+                    bumbo(f, t0 + 1.5 * batida, 0.3, r);
+                    caixa(f, t0 + 2 * batida, 0.4, r);
+                    surdo(f, t0 + 3.5 * batida, c % 2 ? 98 : 82, 0.22, r);
+                    for (int k = 0; k < 8; ++k) prato(f, t0 + k * oitavo, k % 2 ? 0.03 : 0.05, 25, 0.35, r);
+                    break;
+                default: {
+                    const bool auge = sec.tipo == AUGE;
+                    bumbo(f, t0, 0.5, r);
+                    bumbo(f, t0 + 1.5 * batida, 0.35, r);
+                    bumbo(f, t0 + 2 * batida, 0.45, r);
+                    if (auge || sec.tipo == TEMA_B) bumbo(f, t0 + 3.5 * batida, 0.3, r);
+                    caixa(f, t0 + batida, 0.32, r);
+                    caixa(f, t0 + 3 * batida, 0.32, r);
+                    if (ultimo) {
+                        for (int k = 0; k < 4; ++k) caixa(f, t0 + 3 * batida + k * dezesseis, 0.2 + 0.05 * k, r);
+                    }
+                    const int passos = auge || sec.tipo == TEMA_B ? 16 : 8;
+                    for (int k = 0; k < passos; ++k)
+                        prato(f, t0 + k * compasso / passos, k % (passos / 4) == 0 ? 0.05 : 0.03, 35, -0.35, r);
+                    if (auge && c % 2 == 0) prato(f, t0, 0.12, 2.5, -0.3, r);
+                }
+            }
+            // Melodies.
+            switch (sec.tipo) {
+                case TEMA_A: {
+                    Ruido& m = (vezesA >= 3 && c >= 4) ? mel2 : mel;
+                    compassoMelodia(f, METAL, t0, oitavo, a, tonica, grau, m, 0.2, 0.15);
+                    break;
+                }
+                case TEMA_B:
+                    compassoMelodia(f, FLAUTA, t0, oitavo, a, tonica + 12, grau, mel, 0.15, -0.2);
+                    break;
+                case AUGE:
+                    compassoMelodia(f, METAL, t0, oitavo, a, tonica, grau, mel, 0.18, 0.2);
+                    compassoMelodia(f, PULSO, t0, oitavo, a, tonica + 12, grau2, mel2, 0.05, -0.5);
+                    break;
+                case PONTE:
+                    if (c % 2 == 0) nota(f, FLAUTA, t0, compasso * 1.8, grauParaMidi(grauDoAcorde(4, tonica, a), tonica, a) + 12, 0.07, 0.3);
+                    break;
+                case CRESCE:  // a line climbing in semitones
+                    nota(f, METAL, t0, compasso * 0.95, tonica - 5 + c, 0.05 + 0.008 * c, 0.1);
+                    break;
+                default:
+                    break;
+            }
+            // An arpeggiator in sixteenths: the filter sweep rises over the section.
+            if (sec.tipo == TEMA_C || sec.tipo == AUGE || (sec.tipo == CRESCE && c >= 2) || (sec.tipo == INTRO && c >= 4)) {
+                const int arp[8] = {0, 12, terca, 7, 12, terca + 12, 7, 19};
+                for (int k = 0; k < 16; ++k) {
+                    const double amp = 0.028 + 0.004 * c;
+                    nota(f, ARPEJO, t0 + k * dezesseis, dezesseis * 0.8, a.raiz + 12 + arp[(k + c) % 8], amp, (k % 2) ? 0.55 : -0.55);
+                }
             }
         }
-        // A slow melody over the middle sections.
-        if (secao == 1 || secao == 3 || secao == 4) {
-            const int* m = motivos[(c / 2) % 4];
-            for (int k = 0; k < 4; ++k) {
-                const int grau = m[(c % 2) * 4 + k];
-                nota(f, FLAUTA, t0 + k * batida, batida * 0.9, 74 + grau, 0.11, 0.2);
-            }
-        }
-        // Distant drums: every bar's first beat, doubled in the tense sections.
-        tambor(f, t0, 110, 55, 0.35, 0.0, 4.5, r);
-        if (secao >= 2) tambor(f, t0 + 2 * batida, 110, 55, 0.25, 0.0, 5, r);
-        if (secao == 3 || secao == 5) tambor(f, t0 + 3.5 * batida, 200, 180, 0.12, 0.6, 20, r);
     }
-    reverbera(f, 0.25, 0.78);
-    acabamento(f, 2.0, 4.0, 0.85);
+    reverbera(f, 0.22, 0.78);
+    acabamento(f, 0.05, 3.0, 0.86);
 }
 
-// Wind: filtered noise with slow gusts, different on each side.
+// Wind: noise through swept bands, a rumble and a thin whistle in the
+// strong gusts; every slow movement turns a whole number of times over the
+// piece and the filters run over its end before its start, so the loop
+// joins exactly. Both ends lie in a lull of the wind: the player restarts
+// it after a short gap, which then falls where the wind drops anyway.
 void wind(Faixa& f) {
-    Ruido r;
     const size_t n = f.tamanho();
     const double total = n / static_cast<double>(TAXA);
-    // State-variable band-pass filters, two per side.
-    double lp[2][2] = {{0, 0}, {0, 0}}, bp[2][2] = {{0, 0}, {0, 0}};
-    double escuro[2] = {0, 0};
-    for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / TAXA;
-        const double u = t / total;  // whole cycles over the piece, so it loops
-        const double rajada = 0.55 + 0.25 * std::sin(2 * PI * 3 * u) + 0.15 * std::sin(2 * PI * 7 * u + 1.3) +
-                              0.05 * std::sin(2 * PI * 17 * u + 0.4);
-        for (int lado = 0; lado < 2; ++lado) {
-            const double x = r.proximo();
-            double saida = 0;
-            for (int b = 0; b < 2; ++b) {
-                const double centro = (b == 0 ? 380.0 : 900.0) *
-                                      (1.0 + 0.6 * std::sin(2 * PI * (4 + b * 2) * u + lado * 1.7 + b) * rajada);
-                const double fc = 2 * std::sin(PI * std::min(centro, 4000.0) / TAXA);
-                const double q = b == 0 ? 0.25 : 0.35;  // damping
-                lp[lado][b] += fc * bp[lado][b];
-                const double hp = x - lp[lado][b] - q * bp[lado][b];
-                bp[lado][b] += fc * hp;
-                saida += bp[lado][b] * (b == 0 ? 1.0 : 0.45);
+    const size_t aquece = static_cast<size_t>(2 * TAXA);
+    for (int lado = 0; lado < 2; ++lado) {
+        Ruido r;
+        r.x = lado == 0 ? 0x2545f491u : 0x9e3779b1u;
+        std::vector<float> x(n);
+        for (auto& v : x) v = static_cast<float>(r.proximo());
+        std::vector<float>& saida = lado == 0 ? f.e : f.d;
+        double lp[4] = {0, 0, 0, 0}, bp[4] = {0, 0, 0, 0};
+        double escuro = 0, escuro2 = 0, fim1 = 0, fim2 = 0;
+        for (size_t passo = 0; passo < n + aquece; ++passo) {
+            const size_t i = (passo + n - aquece) % n;
+            const double u = static_cast<double>(i) / n;
+            const double fase = lado * 0.9;
+            // Gusts: slow swells of whole cycles, held down near the ends and
+            // mirror-like about the join, so the wind leaving the end and the
+            // wind entering the start blow alike.
+            double rajada = 0.55 - 0.2 * std::cos(2 * PI * 3 * u) + 0.14 * std::cos(2 * PI * 7 * u) -
+                            0.07 * std::cos(2 * PI * 19 * u) + (lado ? 0.08 : -0.08) * std::cos(2 * PI * 5 * u);
+            const double borda = std::min(u, 1 - u) * total;  // seconds from the nearer end
+            rajada *= 0.3 + 0.7 * (1 - std::exp(-borda * borda / 4.0));
+            const double v0 = x[i];
+            double soma = 0;
+            const double centros[4] = {330, 760, 1000 + 350 * std::sin(2 * PI * 5 * u + fase),
+                                       1450 + 300 * std::sin(2 * PI * 4 * u + 2 + fase)};
+            const double amortece[4] = {0.5, 0.6, 0.035, 0.03};
+            const double ganhos[4] = {1.0, 0.5, 0.05 * rajada * rajada, 0.035 * rajada * rajada};
+            for (int b = 0; b < 4; ++b) {
+                const double c = centros[b] * (b < 2 ? 0.7 + 0.6 * rajada : 1.0);
+                const double fc = 2 * std::sin(PI * c / TAXA);
+                lp[b] += fc * bp[b];
+                const double hp = v0 - lp[b] - amortece[b] * bp[b];
+                bp[b] += fc * hp;
+                soma += bp[b] * ganhos[b];
             }
-            escuro[lado] += 0.02 * (x - escuro[lado]);  // low rumble
-            const double v = (saida * 0.5 + escuro[lado] * 2.0) * rajada;
-            (lado == 0 ? f.e : f.d)[i] = static_cast<float>(v);
+            escuro += 0.01 * (v0 - escuro);
+            escuro2 += 0.01 * (escuro - escuro2);
+            double v = (soma * 0.5 + escuro2 * 6.0) * rajada;
+            fim1 += 0.3 * (v - fim1);  // soften the top
+            fim2 += 0.3 * (fim1 - fim2);
+            if (passo >= aquece) saida[i] = static_cast<float>(fim2);
         }
     }
-    acabamento(f, 0.6, 0.8, 0.7);
+    acabamento(f, 0.3, 0.3, 0.7);
 }
 
-// Death: a slow lament in A minor.
+// Death: a slow lament in D minor: a low toll, dark strings falling
+// chord by chord (i, VII, VI, V) and a lone flute sighing downwards.
 void death(Faixa& f) {
-    const double b = 1.0;  // 60 bpm
-    const Acorde prog[4] = {{57, true}, {53, false}, {50, true}, {52, false}};
-    for (int c = 0; c < 4; ++c) {
+    Ruido r;
+    const double b = 60.0 / 56.0;
+    const Acorde prog[5] = {{50, true}, {48, false}, {46, false}, {45, false}, {50, true}};
+    const double inicios[5] = {0, 3, 6, 9, 12};
+    for (int c = 0; c < 5; ++c) {
         const Acorde a = prog[c];
-        const double t0 = c * 3 * b;
-        nota(f, PAD, t0, 3 * b, a.raiz - 12, 0.14, 0);
-        nota(f, PAD, t0, 3 * b, a.raiz, 0.10, -0.5);
-        nota(f, PAD, t0, 3 * b, a.raiz + (a.menor ? 3 : 4), 0.09, 0.5);
-        nota(f, PAD, t0, 3 * b, a.raiz + 7, 0.08, 0.1);
+        const double t0 = inicios[c] * b, dur = (c == 4 ? 3.2 : 3.0) * b;
+        nota(f, CORDA, t0, dur, a.raiz - 12, 0.13, 0);
+        nota(f, CORDA, t0, dur, a.raiz, 0.08, -0.5);
+        nota(f, CORDA, t0, dur, a.raiz + (a.menor ? 3 : 4), 0.07, 0.5);
+        nota(f, CORDA, t0, dur, a.raiz + 7, 0.06, 0.1);
+        nota(f, PAD, t0, dur, a.raiz - 24, 0.1, 0);
+        nota(f, SINO, t0, 2.0, a.raiz - 12, 0.1, -0.2);
+        surdo(f, t0, 41, 0.35 - 0.04 * c, r);
     }
-    nota(f, PAD, 12 * b, 3.5 * b, 45, 0.14, 0);
-    nota(f, PAD, 12 * b, 3.5 * b, 57, 0.10, -0.5);
-    nota(f, PAD, 12 * b, 3.5 * b, 60, 0.09, 0.5);
-    nota(f, PAD, 12 * b, 3.5 * b, 64, 0.08, 0.1);
-    // The melody: falling phrases ending on the tonic.
-    const double mel[][3] = {{76, 0, 1.0},  {74, 1, 1.0},  {72, 2, 1.0},  {71, 3, 1.5},  {72, 4.5, 0.5},
-                             {69, 5, 1.0},  {74, 6, 1.0},  {72, 7, 0.5},  {71, 7.5, 0.5}, {69, 8, 1.0},
-                             {68, 9, 2.0},  {71, 11, 1.0}, {72, 12, 1.0}, {71, 13, 0.5}, {69, 13.5, 2.5}};
-    for (const auto& m : mel) nota(f, FLAUTA, m[1] * b + 0.05, m[2] * b * 0.95, m[0], 0.22, 0.15);
-    // A tolling bell on each chord.
-    for (int c = 0; c < 5; ++c) nota(f, SINO, c * 3 * b, 2.0, c == 4 ? 45 : prog[c].raiz - 12, 0.12, -0.2);
-    reverbera(f, 0.45, 0.84);
-    acabamento(f, 0.3, 2.5, 0.8);
+    // The melody: falling phrases, the last ending low on the tonic.
+    const double mel[][3] = {{69, 0.5, 1.0}, {70, 1.5, 0.5}, {69, 2, 1.0},  {67, 3, 1.5},  {65, 4.5, 1.5},
+                             {64, 6, 1.0},   {65, 7, 0.5},   {64, 7.5, 0.5}, {62, 8, 1.0},  {61, 9, 2.5},
+                             {62, 12, 1.0},  {64, 13, 0.5},  {62, 13.5, 0.5}, {61, 14, 0.5}, {62, 14.5, 1.5}};
+    for (const auto& m : mel) nota(f, FLAUTA, m[1] * b + 0.05, m[2] * b * 0.95, m[0], 0.2, 0.15);
+    reverbera(f, 0.5, 0.85);
+    acabamento(f, 0.02, 2.5, 0.8);
 }
 
-// The ending: a heroic theme in C major at 112 bpm.
+// The ending: a heroic march in C major at 112 bpm, the theme three times
+// (brass, then doubled, then a whole tone higher with the strings soaring),
+// crashes on every phrase and a held final chord.
 void heroi(Faixa& f) {
     Ruido r;
     const double b = 60.0 / 112.0, compasso = 4 * b;
     const Acorde prog[8] = {{48, false}, {53, false}, {55, false}, {48, false},
                             {57, true},  {53, false}, {55, false}, {48, false}};
-    // Theme: (midi, start beat, beats) over 8 bars; played three times, the
-    // last time an octave higher in part, then a held final chord.
+    // Theme: (midi, start beat, beats) over 8 bars.
     const double tema[][3] = {{67, 0, 1},   {72, 1, 1.5},  {74, 2.5, 0.5}, {76, 3, 1},   {77, 4, 1},
                               {76, 5, 1},   {74, 6, 1},    {72, 7, 1},     {74, 8, 1.5}, {71, 9.5, 0.5},
                               {67, 10, 2},  {72, 12, 1},   {76, 13, 1},    {79, 14, 2},  {81, 16, 1.5},
@@ -365,33 +591,44 @@ void heroi(Faixa& f) {
     const int repeticoes = 3;
     for (int rep = 0; rep < repeticoes; ++rep) {
         const double base = rep * 8 * compasso;
+        const int tom = rep == 2 ? 2 : 0;  // the last time a whole tone up
         for (int c = 0; c < 8; ++c) {
-            const Acorde a = prog[c];
+            const Acorde a = {prog[c].raiz + tom, prog[c].menor};
             const double t0 = base + c * compasso;
             const int terca = a.menor ? 3 : 4;
-            nota(f, PAD, t0, compasso, a.raiz, 0.08, -0.4);
-            nota(f, PAD, t0, compasso, a.raiz + terca, 0.07, 0.4);
-            nota(f, PAD, t0, compasso, a.raiz + 7, 0.07, 0);
+            nota(f, PAD, t0, compasso, a.raiz, 0.06, -0.4);
+            nota(f, PAD, t0, compasso, a.raiz + terca, 0.055, 0.4);
+            nota(f, PAD, t0, compasso, a.raiz + 7, 0.055, 0);
+            if (rep == 2) {
+                nota(f, CORDA, t0, compasso, a.raiz + 12 + terca, 0.05, -0.5);
+                nota(f, CORDA, t0, compasso, a.raiz + 19, 0.05, 0.5);
+            }
             // March bass: root and fifth.
             for (int k = 0; k < 4; ++k) nota(f, BAIXO, t0 + k * b, b * 0.6, a.raiz - 12 + (k % 2 ? 7 : 0), 0.3, 0);
-            // Snare on 2 and 4, timpani on 1, a roll into the next phrase.
-            tambor(f, t0, 90, 60, 0.35, 0.0, 5, r);
-            tambor(f, t0 + b, 220, 190, 0.12, 0.8, 25, r);
-            tambor(f, t0 + 3 * b, 220, 190, 0.12, 0.8, 25, r);
+            // Timpani on 1, snare on 2 and 4 with a grace before 4, a roll
+            // into the next phrase and a crash on every phrase.
+            tambor(f, t0, 90 * std::pow(2.0, tom / 12.0), 60, 0.35, 0.0, 5, r);
+            caixa(f, t0 + b, 0.35, r);
+            caixa(f, t0 + 2.75 * b, 0.12, r);
+            caixa(f, t0 + 3 * b, 0.35, r);
+            for (int k = 0; k < 4; ++k) prato(f, t0 + k * b, 0.025, 30, -0.3, r);
+            if (c % 4 == 0) prato(f, t0, 0.14, 2.0, 0.3, r);
             if (c == 7)
-                for (int k = 0; k < 4; ++k) tambor(f, t0 + 3 * b + k * b / 4, 220, 190, 0.08, 0.8, 30, r);
+                for (int k = 0; k < 8; ++k) caixa(f, t0 + 2 * b + k * b / 4, 0.12 + 0.03 * k, r);
         }
         for (const auto& m : tema) {
-            const double alt = (rep == 2 && m[1] >= 12) ? 12 : 0;
-            nota(f, METAL, base + m[1] * b, m[2] * b * 0.92, m[0] + alt - (rep == 1 ? 12 : 0), 0.2, 0.1);
-            if (rep >= 1) nota(f, METAL, base + m[1] * b, m[2] * b * 0.92, m[0] + alt - (rep == 1 ? 0 : 12), 0.12, -0.3);
+            const double alt = tom + ((rep == 2 && m[1] >= 12) ? 12 : 0) - (rep == 1 ? 12 : 0);
+            nota(f, METAL, base + m[1] * b, m[2] * b * 0.92, m[0] + alt, 0.2, 0.1);
+            if (rep >= 1) nota(f, METAL, base + m[1] * b, m[2] * b * 0.92, m[0] + alt + (rep == 1 ? 12 : -12), 0.12, -0.3);
         }
     }
-    // The final chord holds to the end.
+    // The final chord holds to the end (in D, where the last theme went).
     const double fim = repeticoes * 8 * compasso;
-    const double resta = std::max(1.0, total - fim - 1.0);
-    for (int nt : {36, 48, 55, 60, 64, 67, 72}) nota(f, nt >= 60 ? METAL : PAD, fim, resta, nt, 0.1, (nt % 3 - 1) * 0.4);
-    tambor(f, fim, 90, 50, 0.5, 0.2, 2.5, r);
+    const double resta = std::max(1.0, total - fim - 1.5);
+    for (int nt : {38, 50, 57, 62, 66, 69, 74}) nota(f, nt >= 62 ? METAL : PAD, fim, resta, nt, 0.1, (nt % 3 - 1) * 0.4);
+    for (int nt : {74, 78, 81}) nota(f, CORDA, fim, resta, nt, 0.06, (nt % 2) ? 0.5 : -0.5);
+    tambor(f, fim, 100, 50, 0.5, 0.2, 2.5, r);
+    prato(f, fim, 0.2, 1.2, 0.0, r);
     reverbera(f, 0.3, 0.8);
     acabamento(f, 0.05, 3.0, 0.88);
 }
