@@ -478,7 +478,7 @@ BITMAP* padraoRocha() {
     // darker and cooler than the rock in front. Tileable, opaque.
     const int N = 256;
     BITMAP* b = telaCheia(N, N, 0);
-    Celulas cel(61, N, N, 7, 15);
+    Celulas cel(61, N, N, 5, 14);
     Ruido fino(63, N, N, 4), grosso(65, N, N, 64), meio(67, N, N, 16);
     auto altura = [&](float x, float y) {
         const auto r = cel.em(x, y);
@@ -488,12 +488,12 @@ BITMAP* padraoRocha() {
         for (int x = 0; x < N; ++x) {
             const auto r = cel.em(x, y);
             const float fenda = r.d2 - r.d1;
-            const float t = 0.13f * relevo(altura, x, y) + 0.3f * (grosso.em(x, y) - 0.5f);
+            const float t = 0.1f * relevo(altura, x, y) + 0.35f * (grosso.em(x, y) - 0.5f);
             int c = tomRocha(t, 0.5f + 0.5f * (aleatorioDe(r.id, 61) - 0.5f), cor(92, 86, 86));
             // Cracks: sharp where the noise says so, soft elsewhere.
             const float nitidez = meio.em(x * 2.0f, y * 2.0f);
-            if (fenda < 1.2f && nitidez > 0.35f) c = mistura(c, CONTORNO_ROCHA, 0.2f + 0.5f * nitidez);
-            else if (fenda < 2.2f && nitidez > 0.55f) c = mistura(c, ROCHA_ESCURA, 0.25f);
+            if (fenda < 1.2f && nitidez > 0.45f) c = mistura(c, CONTORNO_ROCHA, 0.6f * (nitidez - 0.3f));
+            else if (fenda < 2.2f && nitidez > 0.6f) c = mistura(c, ROCHA_ESCURA, 0.2f);
             c = mistura(escala(c, 0.55f), cor(36, 40, 58), 0.3f);
             _putpixel32(b, x, y, c);
         }
@@ -823,40 +823,53 @@ BITMAP* monumento(bool aceso) {
     // shining.
     BITMAP* b = tela(46, 52);
     // The cross.
-    rectfill(b, 21, 3, 24, 30, cor(110, 76, 44));
+    rectfill(b, 21, 3, 24, 27, cor(110, 76, 44));
     rectfill(b, 13, 9, 32, 12, cor(110, 76, 44));
-    vline(b, 21, 3, 30, cor(160, 118, 76));
+    vline(b, 21, 3, 27, cor(160, 118, 76));
     hline(b, 13, 9, 32, cor(160, 118, 76));
-    vline(b, 24, 13, 30, cor(70, 46, 26));
+    vline(b, 24, 13, 27, cor(70, 46, 26));
     hline(b, 13, 12, 20, cor(70, 46, 26));
     hline(b, 25, 12, 32, cor(70, 46, 26));
     // Snow on the arms.
     hline(b, 13, 8, 32, NEVE);
     hline(b, 21, 2, 24, NEVE);
-    // The cairn: stacked stones.
-    struct S {
-        int x, y, w, h;
+    // The cairn: a pile of stacked stones, lit from the upper left, snow
+    // on its top, the cross standing out of it.
+    BITMAP* pilha = tela(46, 52);
+    poligonoCheio(pilha, {{0.5f, 51.5f}, {3, 42}, {8, 34}, {15, 28}, {22, 25}, {29, 27}, {36, 33}, {42, 41}, {45.5f, 51.5f}}, ROCHA);
+    Celulas cel(951, 46, 52, 4, 5);
+    auto altura = [&](float x, float y) {
+        const auto r = cel.em(x, y);
+        return std::sqrt(std::max(0.0f, std::min(r.d2 - r.d1, 8.0f))) * 2.0f;
     };
-    const S pedras[] = {{1, 40, 16, 12}, {15, 41, 16, 11}, {29, 40, 16, 12}, {7, 31, 14, 11}, {19, 30, 13, 11},
-                        {28, 32, 12, 10}, {14, 23, 18, 10}};
-    uint32_t s = 950;
-    for (const S& p : pedras) {
-        BITMAP* q = pedra(p.w, p.h, s++);
-        draw_sprite(b, q, p.x, p.y);
-        destroy_bitmap(q);
-    }
-    // Snow on the top stones.
+    for (int y = 0; y < 52; ++y)
+        for (int x = 0; x < 46; ++x) {
+            if (vazio(pilha, x, y)) continue;
+            const auto r = cel.em(x, y);
+            const float t = 0.35f * relevo(altura, x, y) - 0.3f * (x - 23) / 23.0f;
+            int c = tomRocha(t, aleatorioDe(r.id, 951));
+            if (r.d2 - r.d1 < 1.2f) c = CONTORNO_ROCHA;
+            _putpixel32(pilha, x, y, c);
+        }
     for (int x = 0; x < 46; ++x)
-        for (int y = 14; y < 52; ++y)
-            if (!vazio(b, x, y)) {
-                if (x < 20 || x > 25) _putpixel32(b, x, y, NEVE);
+        for (int y = 0; y < 52; ++y)
+            if (!vazio(pilha, x, y)) {
+                _putpixel32(pilha, x, y, NEVE_CLARA);
+                if (x > 6 && x < 40) _putpixel32(pilha, x, y + 1, NEVE);
+                if (x > 12 && x < 32) _putpixel32(pilha, x, y + 2, mistura(NEVE, SOMBRA_NEVE, 0.5f));
                 break;
             }
+    draw_sprite(b, pilha, 0, 0);
+    destroy_bitmap(pilha);
+    // The cross's foot goes into the pile.
+    rectfill(b, 21, 24, 24, 27, cor(110, 76, 44));
+    vline(b, 24, 24, 27, cor(70, 46, 26));
     // The plaque at the cross's foot.
-    rectfill(b, 17, 17, 28, 22, cor(150, 150, 160));
-    rect(b, 17, 17, 28, 22, TINTA);
-    hline(b, 19, 19, 26, cor(70, 70, 80));
-    hline(b, 19, 21, 24, cor(70, 70, 80));
+    rectfill(b, 17, 16, 28, 21, cor(150, 150, 160));
+    hline(b, 18, 16, 27, cor(200, 200, 210));
+    rect(b, 17, 16, 28, 21, TINTA);
+    hline(b, 19, 18, 26, cor(70, 70, 80));
+    hline(b, 19, 20, 24, cor(70, 70, 80));
     if (aceso) {
         // A warm glow round the medallion and the medallion itself.
         for (int y = 0; y < 52; ++y)
@@ -1134,14 +1147,28 @@ BITMAP* logo() {
     BITMAP* b = tela(w, h);
     // The peak behind the word: lit left face, shaded right face, snow cap.
     const float cx = w * 0.42f;
-    const std::vector<Ponto> montanha = {{14, 70}, {cx - 30, 34}, {cx - 20, 38}, {cx, 4}, {cx + 24, 30}, {cx + 36, 24},
-                                         {w - 14.0f, 70}};
+    const std::vector<Ponto> montanha = {{30, 66}, {cx - 30, 34}, {cx - 20, 38}, {cx, 4}, {cx + 24, 30}, {cx + 36, 24},
+                                         {w - 30.0f, 66}};
     poligonoCheio(b, montanha, cor(84, 100, 140));
-    poligonoCheio(b, {{cx, 4}, {cx + 24, 30}, {cx + 36, 24}, {w - 14.0f, 70}, {cx + 4, 70}}, cor(56, 66, 104));
+    poligonoCheio(b, {{cx, 4}, {cx + 24, 30}, {cx + 36, 24}, {w - 30.0f, 66}, {cx + 4, 66}}, cor(56, 66, 104));
     poligonoCheio(b, {{cx, 4}, {cx - 12, 22}, {cx - 6, 20}, {cx - 1, 26}, {cx + 5, 19}, {cx + 12, 22}}, NEVE);
     poligonoCheio(b, {{cx, 4}, {cx + 12, 22}, {cx + 5, 19}, {cx + 2, 14}}, SOMBRA_NEVE);
     poligonoCheio(b, {{cx + 36, 24}, {cx + 30, 31}, {cx + 38, 30}, {cx + 44, 34}}, NEVE);
-    contornoIluminado(b, cor(20, 26, 48), cor(30, 38, 64));
+    // The foot of the peak fades out in an ordered dither behind the
+    // letters; only the ridge is outlined.
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (int y = 48; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((bayer[y % 4][x % 4] + 0.5f) / 16.0f > (66.0f - y) / 18.0f) _putpixel32(b, x, y, rosa());
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < 64; ++y)
+            if (!vazio(b, x, y)) {
+                _putpixel32(b, x, y, cor(20, 26, 48));
+                break;
+            }
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!vazio(b, x, y) && (vazio(b, x - 1, y) || vazio(b, x + 1, y))) _putpixel32(b, x, y, cor(20, 26, 48));
     const int yBase = 78;
     // Shadow, then the letters: white at the top, ice blue below, with
     // a frosty highlight line.
@@ -1342,38 +1369,72 @@ BITMAP* rosto(const Roupa& r, bool nervoso, bool olek, int w, int h) {
 }
 
 BITMAP* homenagem() {
-    // The tribute picture: a summit at dawn, a prayer-flag line and a cairn
-    // with an ice axe planted beside it, in a thin gold frame.
+    // The tribute picture: a summit at dawn, lit from the left by the rising
+    // sun, a cairn with an ice axe planted beside it and a line of prayer
+    // flags in the foreground; in a thin gold frame.
     const int W = 170, H = 110;
     BITMAP* b = telaCheia(W, H, 0);
     for (int y = 0; y < H; ++y)
-        hline(b, 0, y, W - 1, y < 60 ? mistura(cor(58, 62, 120), cor(236, 150, 110), y / 60.0f)
-                                     : mistura(cor(236, 150, 110), cor(250, 210, 160), (y - 60) / 50.0f));
-    // The sun just rising behind the far range.
-    discoCheio(b, 36, 74, 9, cor(255, 236, 190));
-    // Far range, hazy.
-    poligonoCheio(b, {{0, 84}, {20, 68}, {38, 76}, {60, 60}, {82, 74}, {100, 66}, {130, 78}, {169, 64}, {169, 109}, {0, 109}}, cor(150, 120, 150));
-    // The summit: lit left face, shaded right face, snow.
-    poligonoCheio(b, {{10, 109}, {64, 52}, {88, 40}, {112, 18}, {134, 46}, {169, 70}, {169, 109}}, cor(112, 96, 128));
-    poligonoCheio(b, {{112, 18}, {134, 46}, {169, 70}, {169, 109}, {110, 109}, {118, 60}}, cor(70, 62, 96));
-    poligonoCheio(b, {{112, 18}, {98, 34}, {104, 36}, {100, 46}, {112, 38}, {118, 48}, {124, 36}}, cor(255, 236, 220));
-    poligonoCheio(b, {{112, 18}, {124, 36}, {118, 48}, {116, 30}}, cor(190, 180, 210));
-    poligonoCheio(b, {{10, 109}, {64, 52}, {70, 60}, {30, 109}}, cor(240, 200, 190));
-    // The flag line from the top down the ridge.
-    line(b, 112, 18, 150, 50, cor(50, 40, 40));
-    const int cores[5] = {cor(40, 90, 200), cor(240, 240, 236), cor(200, 40, 40), cor(40, 160, 70), cor(240, 200, 40)};
-    for (int i = 0; i < 5; ++i) {
-        const float x = 117 + i * 7.0f, y = 22 + i * 5.9f;
-        poligonoCheio(b, {{x, y}, {x + 4, y + 3.4f}, {x + 2, y + 8}, {x - 2, y + 4.6f}}, cores[i]);
+        for (int x = 0; x < W; ++x) {
+            const float t = y / 80.0f;
+            int c = t < 1 ? mistura(cor(40, 48, 104), cor(236, 148, 112), t * t) : cor(236, 148, 112);
+            // Warmer round the sun.
+            const float d = std::hypot(x - 30.0f, y - 78.0f);
+            c = mistura(c, cor(255, 222, 170), limita(1 - d / 60.0f) * 0.7f);
+            _putpixel32(b, x, y, c);
+        }
+    discoCheio(b, 30, 78, 7, cor(255, 244, 214));
+    // Far range, hazy violet.
+    std::vector<float> longe(W), perto(W);
+    Ruido r1(141, W, 8, 40), r2(143, W, 8, 12);
+    for (int x = 0; x < W; ++x) longe[static_cast<size_t>(x)] = 80 - 16 * r1.em(x, 0) - 5 * r2.em(x, 2);
+    for (int x = 0; x < W; ++x)
+        for (int y = static_cast<int>(longe[static_cast<size_t>(x)]); y < H; ++y)
+            _putpixel32(b, x, y, mistura(cor(170, 120, 150), cor(120, 96, 140), (y - 60) / 50.0f));
+    // The summit: a peak at x 112, lit left face (warm snow), shaded right
+    // face (cool), rock showing low on the shaded side.
+    for (int x = 0; x < W; ++x) {
+        const float dx = x - 112.0f;
+        perto[static_cast<size_t>(x)] = dx < 0 ? 16 + (-dx) * 0.9f + 6 * r2.em(x, 4) : 16 + dx * 1.2f + 5 * r2.em(x, 6);
     }
-    // The cairn on the top, with the axe.
-    poligonoCheio(b, {{104, 22}, {108, 14}, {114, 13}, {118, 21}}, cor(60, 50, 60));
-    hline(b, 108, 14, 113, cor(250, 230, 220));
-    line(b, 101, 22, 103, 8, cor(50, 36, 30));
-    line(b, 99, 8, 106, 7, cor(180, 186, 200));
+    Ruido sulco(147, W, H, 5);
+    for (int x = 0; x < W; ++x)
+        for (int y = std::max(0, static_cast<int>(perto[static_cast<size_t>(x)])); y < H; ++y) {
+            const float dx = x - 112.0f + (y - 16) * 0.15f;
+            const bool lado = dx < 0;
+            const float g = sulco.em(x + y * 0.5f, y * 0.3f);
+            int c = lado ? mistura(cor(255, 226, 204), cor(232, 170, 160), limita((y - 16) / 90.0f + 0.3f * g))
+                         : mistura(cor(150, 140, 190), cor(96, 86, 140), limita((y - 16) / 80.0f + 0.3f * g));
+            if (!lado && g > 0.68f && y > 50) c = cor(70, 58, 84);
+            _putpixel32(b, x, y, c);
+        }
+    // The foreground ridge, dark against the light, with the cairn and axe.
+    for (int x = 0; x < W; ++x) {
+        const int topo = static_cast<int>(96 - 8 * std::sin(x * 0.03f) - 3 * r2.em(x, 7));
+        vline(b, x, topo, H - 1, cor(40, 34, 56));
+        _putpixel32(b, x, topo, cor(240, 200, 180));
+    }
+    poligonoCheio(b, {{20, 96}, {24, 84}, {30, 80}, {36, 84}, {40, 96}}, cor(54, 46, 66));
+    hline(b, 25, 82, 34, cor(255, 230, 210));
+    hline(b, 27, 81, 32, cor(255, 240, 224));
+    line(b, 46, 92, 48, 72, cor(30, 24, 22));
+    line(b, 43, 72, 52, 71, cor(200, 206, 220));
+    putpixel(b, 43, 73, cor(200, 206, 220));
+    // The flag line from the cairn to the right edge.
+    const int cores[5] = {cor(40, 90, 200), cor(240, 240, 236), cor(200, 40, 40), cor(40, 160, 70), cor(240, 200, 40)};
+    for (int x = 31; x < W; ++x) {
+        const float y = 80 + (x - 31) * 0.06f + 8 * std::sin((x - 31) / (W - 31.0f) * PI);
+        _putpixel32(b, x, static_cast<int>(y), cor(40, 32, 40));
+    }
+    for (int i = 0; i < 12; ++i) {
+        const int x = 38 + i * 11;
+        const float y = 80 + (x - 31) * 0.06f + 8 * std::sin((x - 31) / (W - 31.0f) * PI) + 1;
+        poligonoCheio(b, {{x + 0.0f, y}, {x + 6.0f, y + 0.5f}, {x + 5.5f, y + 7}, {x + 0.5f, y + 6.5f}}, cores[i % 5]);
+        vline(b, x + 5, static_cast<int>(y + 1), static_cast<int>(y + 6), escala(cores[i % 5], 0.7f));
+    }
     // The frame.
-    rect(b, 0, 0, W - 1, H - 1, cor(200, 160, 70));
-    rect(b, 1, 1, W - 2, H - 2, cor(90, 60, 20));
+    rect(b, 0, 0, W - 1, H - 1, cor(214, 174, 80));
+    rect(b, 1, 1, W - 2, H - 2, cor(96, 64, 24));
     return b;
 }
 
@@ -1507,8 +1568,8 @@ std::vector<Figura> figurasGui() {
     v.push_back(unica("tempocritico", [] { return placaRelogio(true); }));       // 2
     com("barra", barraEquilibrio, 3, 23);                                        // 3
     com("marcador", marcador, 5, 2);                                             // 4
-    v.push_back(unica("frase1", [] { return frase("You made it off the mountain!"); }));   // 5
-    v.push_back(unica("frase2", [] { return frase("Gaspor is coming home."); }));           // 6
+    v.push_back(unica("frase1", [] { return frase("You reached Gaspor."); }));              // 5
+    v.push_back(unica("frase2", [] { return frase("No one is left behind."); }));           // 6
     for (int i = 0; i < 3; ++i) {                                                 // 7-12
         com("icone" + std::to_string(i) + "off", [i] { return icone(i, false); }, 8, 8);
         com("icone" + std::to_string(i) + "on", [i] { return icone(i, true); }, 8, 8);
