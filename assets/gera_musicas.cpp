@@ -299,15 +299,19 @@ int grauDoAcorde(int grau, int tonica, const Acorde& a) {
     return grau;
 }
 
-// One bar of melody in eighths: one of a few rhythm cells, pitches walking
-// the scale and landing on chord tones on the strong beats. `grau` carries
-// the walk from bar to bar.
+// One bar of melody in eighths: a rhythm cell (the same `ritmo` gives the
+// same cell, so bars of a phrase can share their rhythm; a closing bar ends
+// on a long note), pitches walking the scale and landing on chord tones on
+// the strong beats. `grau` carries the walk from bar to bar.
 void compassoMelodia(Faixa& f, Timbre timbre, double t0, double oitavo, const Acorde& a, int tonica, int& grau,
-                     Ruido& r, double amp, double pan) {
+                     Ruido& r, uint32_t ritmo, bool fecha, double amp, double pan) {
     static const int celulas[6][9] = {// starts (in eighths) then -1
                                       {0, 2, 3, 4, 6, -1}, {0, 1, 2, 3, 4, 6, 7, -1}, {0, 3, 4, 6, -1},
                                       {0, 2, 4, 5, 6, 7, -1}, {0, 1, 2, 4, -1},       {0, 3, 6, -1}};
-    const int* c = celulas[escolhe(r, 6)];
+    static const int fechos[2][9] = {{0, 2, 4, -1}, {0, 3, -1}};
+    Ruido rr;
+    rr.x = ritmo * 2654435761u + 12345u;
+    const int* c = fecha ? fechos[escolhe(rr, 2)] : celulas[escolhe(rr, 6)];
     int n = 0;
     while (c[n] >= 0) ++n;
     for (int k = 0; k < n; ++k) {
@@ -365,10 +369,18 @@ void avalanche(Faixa& f) {
         Ruido mel2;
         mel2.x = 0x7777u + static_cast<uint32_t>(s) * 104729u;
         if (sec.tipo == TEMA_A) ++vezesA;
-        int grau = 4, grau2 = 2;
+        int grau = 4, grau2 = 2, grauGuardado = 4;
+        Ruido melGuardada = mel;
+        // Bars 0, 2, 4, 6 share one rhythm, 1, 3, 5 another; bar 7 closes.
+        const uint32_t ritmos = static_cast<uint32_t>(sec.tipo == TEMA_A ? 1 : s + 17) * 8;
         for (int c = 0; c < 8; ++c, ++bar) {
             const double t0 = bar * compasso;
             if (t0 >= total) break;
+            // The second half of a phrase answers the first: it starts from
+            // the same notes, then goes its own way over the new chords.
+            if (c == 0) melGuardada = mel, grauGuardado = grau;
+            if (c == 4) mel = melGuardada, grau = grauGuardado;
+            const uint32_t ritmo = ritmos + static_cast<uint32_t>(c == 7 ? 2 : c % 2);
             Acorde a = prog[c];
             a.raiz += 50 + sec.tom;  // D3
             const int terca = a.menor ? 3 : 4;
@@ -459,15 +471,15 @@ void avalanche(Faixa& f) {
             switch (sec.tipo) {
                 case TEMA_A: {
                     Ruido& m = (vezesA >= 3 && c >= 4) ? mel2 : mel;
-                    compassoMelodia(f, METAL, t0, oitavo, a, tonica, grau, m, 0.2, 0.15);
+                    compassoMelodia(f, METAL, t0, oitavo, a, tonica, grau, m, ritmo, c == 7, 0.2, 0.15);
                     break;
                 }
                 case TEMA_B:
-                    compassoMelodia(f, FLAUTA, t0, oitavo, a, tonica + 12, grau, mel, 0.15, -0.2);
+                    compassoMelodia(f, FLAUTA, t0, oitavo, a, tonica + 12, grau, mel, ritmo, c == 7, 0.15, -0.2);
                     break;
                 case AUGE:
-                    compassoMelodia(f, METAL, t0, oitavo, a, tonica, grau, mel, 0.18, 0.2);
-                    compassoMelodia(f, PULSO, t0, oitavo, a, tonica + 12, grau2, mel2, 0.05, -0.5);
+                    compassoMelodia(f, METAL, t0, oitavo, a, tonica, grau, mel, ritmo, c == 7, 0.18, 0.2);
+                    compassoMelodia(f, PULSO, t0, oitavo, a, tonica + 12, grau2, mel2, ritmo + 5, c == 7, 0.05, -0.5);
                     break;
                 case PONTE:
                     if (c % 2 == 0) nota(f, FLAUTA, t0, compasso * 1.8, grauParaMidi(grauDoAcorde(4, tonica, a), tonica, a) + 12, 0.07, 0.3);
@@ -567,17 +579,18 @@ void death(Faixa& f) {
     const double mel[][3] = {{69, 0.5, 1.0}, {70, 1.5, 0.5}, {69, 2, 1.0},  {67, 3, 1.5},  {65, 4.5, 1.5},
                              {64, 6, 1.0},   {65, 7, 0.5},   {64, 7.5, 0.5}, {62, 8, 1.0},  {61, 9, 2.5},
                              {62, 12, 1.0},  {64, 13, 0.5},  {62, 13.5, 0.5}, {61, 14, 0.5}, {62, 14.5, 1.5}};
-    for (const auto& m : mel) nota(f, FLAUTA, m[1] * b + 0.05, m[2] * b * 0.95, m[0], 0.2, 0.15);
-    reverbera(f, 0.5, 0.85);
+    for (const auto& m : mel) nota(f, FLAUTA, m[1] * b + 0.05, m[2] * b * 0.95, m[0], 0.32, 0.15);
+    reverbera(f, 0.42, 0.85);
     acabamento(f, 0.02, 2.5, 0.8);
 }
 
-// The ending: a heroic march in C major at 112 bpm, the theme three times
-// (brass, then doubled, then a whole tone higher with the strings soaring),
-// crashes on every phrase and a held final chord.
+// The ending: a heroic march in C major at 120 bpm, the theme three times
+// (brass, then doubled, then a whole tone higher with the strings soaring
+// and its middle bars left out, so that the final chord rings out at about
+// 44 s, before the ending screen can be left), crashes on every phrase.
 void heroi(Faixa& f) {
     Ruido r;
-    const double b = 60.0 / 112.0, compasso = 4 * b;
+    const double b = 60.0 / 120.0, compasso = 4 * b;
     const Acorde prog[8] = {{48, false}, {53, false}, {55, false}, {48, false},
                             {57, true},  {53, false}, {55, false}, {48, false}};
     // Theme: (midi, start beat, beats) over 8 bars.
@@ -589,12 +602,16 @@ void heroi(Faixa& f) {
                               {72, 28, 4}};
     const double total = f.tamanho() / static_cast<double>(TAXA);
     const int repeticoes = 3;
+    double base = 0;
     for (int rep = 0; rep < repeticoes; ++rep) {
-        const double base = rep * 8 * compasso;
         const int tom = rep == 2 ? 2 : 0;  // the last time a whole tone up
+        const bool curta = rep == 2;       // bars 0-3 and 6-7 only
+        // Where a beat of the theme falls in this time through, or -1.
+        auto lugar = [&](double batida) { return !curta ? batida : batida < 16 ? batida : batida < 24 ? -1 : batida - 8; };
         for (int c = 0; c < 8; ++c) {
+            if (lugar(c * 4) < 0) continue;
             const Acorde a = {prog[c].raiz + tom, prog[c].menor};
-            const double t0 = base + c * compasso;
+            const double t0 = base + lugar(c * 4) * b;
             const int terca = a.menor ? 3 : 4;
             nota(f, PAD, t0, compasso, a.raiz, 0.06, -0.4);
             nota(f, PAD, t0, compasso, a.raiz + terca, 0.055, 0.4);
@@ -617,13 +634,16 @@ void heroi(Faixa& f) {
                 for (int k = 0; k < 8; ++k) caixa(f, t0 + 2 * b + k * b / 4, 0.12 + 0.03 * k, r);
         }
         for (const auto& m : tema) {
+            if (lugar(m[1]) < 0) continue;
+            const double t = base + lugar(m[1]) * b;
             const double alt = tom + ((rep == 2 && m[1] >= 12) ? 12 : 0) - (rep == 1 ? 12 : 0);
-            nota(f, METAL, base + m[1] * b, m[2] * b * 0.92, m[0] + alt, 0.2, 0.1);
-            if (rep >= 1) nota(f, METAL, base + m[1] * b, m[2] * b * 0.92, m[0] + alt + (rep == 1 ? 12 : -12), 0.12, -0.3);
+            nota(f, METAL, t, m[2] * b * 0.92, m[0] + alt, 0.2, 0.1);
+            if (rep >= 1) nota(f, METAL, t, m[2] * b * 0.92, m[0] + alt + (rep == 1 ? 12 : -12), 0.12, -0.3);
         }
+        base += (curta ? 6 : 8) * compasso;
     }
     // The final chord holds to the end (in D, where the last theme went).
-    const double fim = repeticoes * 8 * compasso;
+    const double fim = base;
     const double resta = std::max(1.0, total - fim - 1.5);
     for (int nt : {38, 50, 57, 62, 66, 69, 74}) nota(f, nt >= 62 ? METAL : PAD, fim, resta, nt, 0.1, (nt % 3 - 1) * 0.4);
     for (int nt : {74, 78, 81}) nota(f, CORDA, fim, resta, nt, 0.06, (nt % 2) ? 0.5 : -0.5);
