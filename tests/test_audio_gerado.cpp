@@ -94,7 +94,7 @@ TEST_F(AmostrasGeradas, CadaSomSeOuveNoSeuVolumeSemEstourarNemEstalar) {
         // Heard at the volume it is played at: the loudest 50 ms, scaled by
         // the volume, stand clear of the floor; and no sound blares.
         const double ouvido = db(maisAlto(x, static_cast<size_t>(c.amostra->freq / 20)) * c.volume / 255.0);
-        EXPECT_GT(ouvido, -45.0);
+        EXPECT_GT(ouvido, -40.0);
         EXPECT_LT(ouvido, -9.0);
         // No DC. Neither end clicks: the sound rises from rest over its first
         // samples and has died away (below -40 dBFS) in its last 5 ms.
