@@ -1,4 +1,5 @@
-// Entries 0 (Olek) and 7 (Gaspor): every animation as a list of poses.
+// Entries 0 (Olek) and 7 (Gaspor): every animation as a list of poses keyed
+// per frame. The frames face right; the game mirrors them about the feet.
 #include <cmath>
 
 #include "assets/gerador/catalogo.h"
@@ -15,12 +16,18 @@ constexpr float PI = 3.14159265f;
 struct Tela {
     int w, h, hotx, hoty;
 };
-constexpr Tela PADRAO{32, 49, 16, 48};   // standing, walking, crouching
-constexpr Tela ALTA{34, 60, 17, 58};     // arms above the head: walls, falls
-constexpr Tela MACHADO{48, 62, 20, 60};  // axe swings: room in front and above
-constexpr Tela DEITADO{72, 49, 52, 48};  // lying: the body stretches back from the feet
-constexpr Tela PENDURADO{32, 62, 16, 3}; // hanging from a beam: the hands on the hot spot
-constexpr Tela SUBINDO{40, 112, 20, 56}; // pulling up: hands, then knee, then feet on the beam
+constexpr Tela PADRAO{32, 49, 16, 48};    // balance legs and torso (the composites are 32x49)
+constexpr Tela NORMAL{40, 49, 20, 48};    // standing, walking, crouching: room for the pack and a stride
+constexpr Tela CARREGA{33, 49, 16, 48};   // the ending's carrying body over the walking legs
+constexpr Tela QUEDA{40, 62, 20, 60};     // falling: arms above the head
+constexpr Tela PAREDE{38, 62, 31, 60};    // on a wall to his right: the toes touch the wall on the hot spot column
+constexpr Tela MACHADO{54, 64, 20, 62};   // axe swing on a floor: room in front and above
+constexpr Tela PAREDEMAC{70, 64, 54, 62}; // axe swing on a wall: the blow reaches behind him
+constexpr Tela DEITADO{66, 49, 12, 48};   // hard landing: he pitches forward onto his front
+constexpr Tela PENDURADO{36, 62, 18, 3};  // hanging from a beam: the hands on the hot spot
+constexpr Tela SUBINDO{40, 104, 20, 54};  // pulling up: hands, then knee, then feet on the beam
+constexpr Tela DESCENDO{44, 52, 22, 50};  // lowering from a floor's edge onto the wall below
+constexpr Tela FIMESCALA{46, 64, 16, 62}; // climbing over a wall top that is 13 px above his feet
 
 Pose corpo(float tronco, float c0, float j0, float c1, float j1, float b0, float e0, float b1, float e1) {
     Pose p;
@@ -36,47 +43,122 @@ Pose comMachado(Pose p, float angulo) {
     return p;
 }
 
-Pose emPe() { return corpo(0.04f, -0.06f, 0.05f, 0.08f, 0.08f, -0.12f, 0.25f, 0.12f, 0.3f); }
-
-// Crouching depth 0 (standing) .. 1 (squatting).
-Pose agachado(float t) {
-    return corpo(0.1f + 0.35f * t, 0.15f + 1.05f * t, 0.2f + 1.9f * t, 0.25f + 1.05f * t, 0.25f + 1.9f * t,
-                 0.2f + 0.3f * t, 0.5f, 0.3f + 0.3f * t, 0.5f);
+Pose plano(Pose p) {
+    p.pePlano[0] = p.pePlano[1] = true;
+    return p;
 }
 
-// Walking: eight frames a stride; the feet meet the snow at frames 1 and 5
-// (legs widest apart), the swinging leg lifts its knee at frames 3 and 7.
-Pose andando(int q, float passada) {
+// The axe carried in the near hand by its head, the shaft down and a
+// little forward like a walking stick.
+Pose bengala(Pose p, float angulo = PI - 0.12f) {
+    p = comMachado(p, angulo);
+    p.pelaCabeca = true;
+    return p;
+}
+
+Pose emPe() { return plano(corpo(0.05f, -0.07f, 0.06f, 0.1f, 0.1f, -0.1f, 0.3f, 0.08f, 0.35f)); }
+
+// Crouching depth 0 (standing) .. 1 (squatting on the heels).
+Pose agachado(float t) {
+    Pose p = corpo(0.08f + 0.42f * t, 0.1f + 1.2f * t, 0.15f + 2.1f * t, 0.2f + 1.2f * t, 0.2f + 2.1f * t,
+                   0.15f + 0.45f * t, 0.35f + 0.2f * t, 0.25f + 0.5f * t, 0.35f + 0.25f * t);
+    p.cabeca = -0.25f * t;
+    return plano(p);
+}
+
+// Walking: eight frames a stride; the heel of the leading foot meets the
+// snow at frames 1 and 5 (legs widest apart), the swinging leg passes under
+// the hip with its knee lifted at frames 3 and 7. Arms swing against legs.
+Pose andando(int q, float passada, float joelhos = 1.0f) {
     const float f = 2 * PI * (q - 1) / 8.0f;
     const float s = std::cos(f), l = std::sin(f);
-    return corpo(0.1f, passada * s, 0.12f + 0.95f * std::max(0.0f, -l), -passada * s,
-                 0.12f + 0.95f * std::max(0.0f, l), -0.45f * s, 0.4f, 0.45f * s, 0.4f);
+    Pose p = corpo(0.12f, passada * s, 0.1f + joelhos * 0.75f * std::max(0.0f, -l) + 0.15f * std::max(0.0f, -s),
+                   -passada * s, 0.1f + joelhos * 0.75f * std::max(0.0f, l) + 0.15f * std::max(0.0f, s),
+                   -0.5f * s, 0.35f + 0.2f * std::max(0.0f, -s), 0.5f * s, 0.35f + 0.2f * std::max(0.0f, s));
+    // The foot behind the body is flat on the snow; the leading foot lands
+    // heel first and the lifted one trails its toes.
+    for (int i = 0; i < 2; ++i) {
+        const float ang = i == 0 ? passada * s : -passada * s;
+        const bool atras = ang < -0.05f, levantado = (i == 0 ? -l : l) > 0.3f;
+        p.pePlano[i] = atras && !levantado;
+        p.tornozelo[i] = levantado ? 0.45f : 0.0f;
+    }
+    return p;
 }
 
-// On a wall to his right: reaching up one hand after the other.
+// On a wall to his right, climbing up: eight frames a cycle. At frame 0
+// the axe bites high up and the near foot has just stepped up; at frame 4
+// the far hand grips high and the far foot steps. Between, the body rises
+// on the high foot (the lowest foot stays on the hot spot), and frames 3
+// and 7 are the quick moves of the free foot and hand.
 Pose naParede(int q) {
-    const float f = 2 * PI * q / 8.0f, s = std::sin(f);
-    Pose p = corpo(0.18f, 0.55f + 0.45f * s, 0.9f + 0.5f * s, 0.55f - 0.45f * s, 0.9f - 0.5f * s, 2.3f - 0.35f * s,
-                   0.4f, 2.3f + 0.35f * s, 0.5f);
-    return comMachado(p, 0.9f + 0.3f * s);
+    static const float pe[8] = {11.5f, 13.5f, 15.5f, 17.5f, 17.5f, 17.5f, 17.5f, 14.0f};
+    static const float mao[8] = {-23.0f, -20.5f, -18.0f, -15.5f, -13.5f, -16.5f, -20.0f, -22.5f};
+    static const float ang[8] = {-0.15f, -0.15f, -0.15f, -0.2f, -0.75f, -0.55f, -0.35f, -0.2f};
+    Pose p;
+    p.tronco = 0.2f;
+    p.cabeca = -0.45f;
+    const int o = (q + 4) % 8;
+    pernaAte(p, 1, q == 7 ? 2.5f : 3.8f, pe[q]);
+    pernaAte(p, 0, o == 7 ? 2.5f : 3.8f, pe[o]);
+    bracoAte(p, 1, q >= 4 && q <= 6 ? 7.6f : 8.8f, mao[q]);
+    bracoAte(p, 0, o >= 4 && o <= 6 ? 7.6f : 8.8f, mao[o]);
+    p.tornozelo[0] = p.tornozelo[1] = -0.2f;
+    p.pePlano[0] = p.pePlano[1] = true;
+    p.apoio = Pose::Apoio::Ponta;
+    return comMachado(p, ang[q]);
 }
+
+// Climbing down is the climb up played backwards, keyed so that a foot
+// lands at frames 0 and 4.
+Pose naParedeDescendo(int q) { return naParede((14 - q) % 8); }
 
 Pose caindo(int q, bool machado) {
-    const float s = std::sin(q * 1.7f);
-    Pose p = corpo(-0.1f, 0.3f + 0.2f * s, 0.9f, -0.2f - 0.2f * s, 0.6f, 2.5f + 0.3f * s, 0.3f, 2.2f - 0.4f * s, 0.4f);
-    return machado ? comMachado(p, 0.6f) : p;
+    static const float bb[4] = {2.2f, 2.7f, 2.4f, 2.8f}, bf[4] = {2.0f, 2.4f, 2.9f, 2.5f};
+    static const float cf[4] = {0.3f, 0.6f, 0.4f, 0.7f}, cn[4] = {-0.1f, 0.2f, -0.3f, 0.1f};
+    Pose p = corpo(-0.12f, cf[q], 1.0f + 0.2f * (q % 2), cn[q], 0.5f + 0.3f * ((q + 1) % 2), bb[q], 0.4f, bf[q], 0.3f);
+    p.cabeca = -0.3f;
+    p.assustado = true;
+    p.tornozelo[0] = p.tornozelo[1] = 0.4f;
+    return machado ? comMachado(p, 1.0f + 0.3f * (q % 2)) : p;
 }
 
-// Axe swing: ready, wind up behind the head, the blow at frame 3, recover.
-Pose golpe(int q, bool parede) {
-    static const float bracos[7] = {0.6f, 2.2f, 2.9f, 1.6f, 1.3f, 1.0f, 0.7f};
-    static const float machados[7] = {0.8f, -0.6f, -1.3f, 1.9f, 2.2f, 1.5f, 1.0f};
-    Pose p = parede ? naParede(0) : emPe();
-    if (!parede) p.coxa[1] = 0.35f, p.joelho[1] = 0.3f, p.tronco = q == 3 ? 0.35f : 0.12f;
-    p.braco[1] = bracos[q];
-    p.cotovelo[1] = q == 2 ? 0.8f : 0.2f;
-    p.braco[0] = parede ? 2.4f : 0.3f;
-    return comMachado(p, parede ? machados[q] - 0.5f : machados[q]);
+// Axe swing on a floor: ready, raise, wind up behind the head, the blow at
+// frame 3 (the pick forward at chest height, where a wall or an ice slab
+// is struck), the long hold at frame 4, recover.
+Pose golpePiso(int q) {
+    static const float br[7] = {0.7f, 2.2f, 3.0f, 1.65f, 1.45f, 1.0f, 0.55f};
+    static const float co[7] = {0.6f, 0.9f, 1.2f, 0.0f, 0.1f, 0.5f, 0.5f};
+    static const float ma[7] = {1.6f, -0.2f, -1.6f, 1.45f, 1.9f, 2.3f, 2.6f};
+    static const float tr[7] = {0.08f, 0.0f, -0.12f, 0.35f, 0.3f, 0.15f, 0.08f};
+    Pose p = emPe();
+    p.tronco = tr[q];
+    p.coxa[1] = q >= 3 && q <= 4 ? 0.5f : 0.2f;
+    p.joelho[1] = q >= 3 && q <= 4 ? 0.6f : 0.25f;
+    p.coxa[0] = q >= 3 && q <= 4 ? -0.3f : -0.1f;
+    p.braco[1] = br[q];
+    p.cotovelo[1] = co[q];
+    p.braco[0] = q >= 2 && q <= 4 ? -0.6f : 0.2f;
+    p.cotovelo[0] = 0.5f;
+    p.cabeca = q == 2 ? -0.2f : 0.0f;
+    return comMachado(p, ma[q]);
+}
+
+// Axe swing on a wall: the far hand keeps hold, he turns from the rock,
+// swings over his shoulder and strikes behind him at frame 3.
+Pose golpeParede(int q) {
+    Pose p = naParede(2);
+    static const float br[6] = {2.6f, 3.0f, 2.9f, -1.5f, -1.35f, 0.6f};
+    static const float co[6] = {0.2f, 0.6f, 1.0f, 0.1f, 0.1f, 0.6f};
+    static const float ma[6] = {0.3f, 0.9f, 1.4f, -1.9f, -2.2f, -0.4f};
+    static const float tr[6] = {0.16f, 0.05f, -0.05f, -0.45f, -0.4f, -0.1f};
+    p.tronco = tr[q];
+    p.braco[1] = br[q];
+    p.cotovelo[1] = co[q];
+    p.braco[0] = 2.6f;
+    p.cotovelo[0] = 0.1f;
+    p.cabeca = q >= 3 && q <= 4 ? 0.2f : -0.3f;
+    return comMachado(p, ma[q]);
 }
 
 std::vector<Quadro> quadros(int n, const Tela& t, const Roupa& r, const std::function<Pose(int)>& pose) {
@@ -89,110 +171,242 @@ Figura anim(const std::string& nome, int n, Tela t, std::function<Pose(int)> pos
     return {nome, true, [=] { return quadros(n, t, r, pose); }};
 }
 
-Pose hardLanding(int q, bool machado) {
-    // Impact squat, knees give, sitting, falling back, lying; 5 = lying still.
-    static const float giros[6] = {0, 0, -0.5f, -1.1f, -1.57f, -1.57f};
-    Pose p = agachado(q < 2 ? 0.7f + 0.3f * q : 0.9f - 0.18f * (q - 2));
-    p.giro = giros[q];
-    if (q >= 4) p.braco[0] = 2.0f, p.braco[1] = q == 5 ? 1.2f : 1.6f, p.cotovelo[1] = 0.2f;
-    if (q >= 4) p.tronco = 0;
-    if (q == 4) p.coxa[0] = 0.1f, p.coxa[1] = -0.06f, p.joelho[0] = 0.3f, p.joelho[1] = 0.0f;
-    if (q == 5) p.coxa[0] = 0.05f, p.coxa[1] = -0.06f, p.joelho[0] = 0.1f, p.joelho[1] = 0.0f;
-    return machado ? comMachado(p, p.braco[1] + 0.2f) : p;
+// Lying on his front: the feet on the hot spot, the body stretched forward
+// along the snow, the toes dug in.
+Pose deitado(float bracos) {
+    Pose p = corpo(0, 0.42f, 0.1f, 0.36f, 0.05f, 0.35f + bracos, 0.2f, PI - 0.35f - bracos, 0.1f);
+    p.giro = PI / 2;
+    p.cabeca = 0.35f;
+    return p;
 }
 
+// On his knees and hands, the toes behind on the snow.
+Pose deQuatro(float tronco) {
+    Pose p;
+    p.tronco = tronco;
+    p.cabeca = -0.6f;
+    pernaAte(p, 1, -7.2f, 7.6f);
+    pernaAte(p, 0, -6.4f, 7.6f);
+    bracoAte(p, 1, 12.0f * std::sin(tronco) + 1.5f, 9.8f);
+    bracoAte(p, 0, 12.0f * std::sin(tronco) - 0.5f, 9.8f);
+    return p;
+}
+
+// The axe held along the forearm while he falls or gets up, never below
+// his body.
+Pose machadoJunto(Pose p) { return comMachado(p, 0.3f - 0.7f * p.giro); }
+
+// Hard landing: the impact squat, the knees give, he pitches forward onto
+// his knees and hands, then lies on his front; frame 5 is lying still (he
+// stays so when the fall killed him).
+Pose tombo(int q, bool machado) {
+    Pose p;
+    switch (q) {
+        case 0: p = agachado(0.75f); break;
+        case 1: p = agachado(1.0f); p.tronco = 0.75f; p.braco[0] = 0.9f, p.braco[1] = 1.0f; break;
+        case 2: p = deQuatro(1.0f); break;
+        case 3: {  // onto the hands and chest
+            p = corpo(0.2f, 0.5f, 1.2f, 0.4f, 1.0f, 1.6f, 0.5f, 1.5f, 0.4f);
+            p.giro = 1.1f;
+            break;
+        }
+        case 4: p = deitado(0.25f); break;
+        default: p = deitado(0.0f); p.cabeca = 0.55f; break;
+    }
+    return machado ? machadoJunto(p) : p;
+}
+
+// Getting up after a hard landing: pushing up from the snow, on all fours,
+// kneeling up, rising (the standing frame follows).
 Pose levantando(int q, bool machado) {
-    static const float giros[4] = {-1.2f, -0.5f, 0, 0};
-    Pose p = agachado(q < 3 ? 1.0f - 0.2f * q : 0.15f);
-    p.giro = giros[q];
-    return machado ? comMachado(p, 2.6f) : p;
+    Pose p;
+    switch (q) {
+        case 0: p = deitado(0.0f); p.giro = 1.4f; bracoAte(p, 0, 9.0f, -1.0f); bracoAte(p, 1, 10.0f, -1.5f); break;
+        case 1: p = deQuatro(1.15f); break;
+        case 2: p = agachado(1.0f); p.tronco = 0.7f; break;
+        default: p = agachado(0.45f); break;
+    }
+    if (!machado) return p;
+    return q < 2 ? machadoJunto(p) : bengala(p, PI - 0.5f);
+}
+
+// Hanging from a beam by both hands: frame 0 the catch (arms bent, legs
+// swung forward), 1 swinging back, 2 the hanging frame.
+Pose pendurado(int q) {
+    static const float pe[3] = {0.55f, -0.25f, 0.12f}, co[3] = {0.5f, -0.4f, 0.0f};
+    Pose p = corpo(0.02f * (1 - q), pe[q], 0.5f, pe[q] + 0.2f, 0.25f, PI - 0.2f + co[q] * 0.2f, -0.2f * (q == 0),
+                   PI - 0.05f + co[q] * 0.2f, -0.25f * (q == 0));
+    p.cabeca = -0.4f;
+    p.tornozelo[0] = p.tornozelo[1] = 0.5f;
+    p.apoio = Pose::Apoio::Maos;
+    return p;
+}
+
+// Pulling up onto the beam: the hanging, the pull, the chin over, a knee on
+// the beam, the other foot up, the foot planted (footstep at 5), rising.
+Pose subindo(int q) {
+    Pose p;
+    switch (q) {
+        case 0: return pendurado(2);
+        case 1:
+            p = corpo(0.05f, 0.5f, 0.9f, 0.3f, 0.5f, PI - 0.2f, -1.4f, PI - 0.1f, -1.5f);
+            p.apoio = Pose::Apoio::Maos;
+            p.cabeca = -0.4f;
+            return p;
+        case 2:
+            p = corpo(0.25f, 0.9f, 1.4f, 0.3f, 0.6f, 0.6f, 1.9f, 0.5f, 2.0f);
+            p.apoio = Pose::Apoio::Maos;
+            return p;
+        case 3:
+            p = corpo(0.55f, -0.2f, 0.3f, 1.7f, 2.6f, 0.7f, 0.1f, 0.6f, 0.1f);
+            p.apoio = Pose::Apoio::Joelho;
+            return p;
+        case 4:
+            p = corpo(0.6f, 0.8f, 2.6f, 1.6f, 2.7f, 0.9f, 0.1f, 0.8f, 0.1f);
+            p.apoio = Pose::Apoio::Joelho;
+            return p;
+        case 5: p = agachado(1.0f); p.tronco = 0.7f; return p;
+        case 6: return agachado(0.6f);
+        default: return agachado(0.2f);
+    }
+}
+
+// Lowering from the edge of a floor onto the wall below: facing the drop
+// he crouches, turns round (facing the rock), a foot feels over the edge
+// (footstep at 3) and he grips the edge, ready to let himself down.
+Pose descendo(int q) {
+    Pose p;
+    switch (q) {
+        case 0: p = emPe(); break;
+        case 1: p = agachado(0.5f); break;
+        case 2: p = agachado(0.9f); p.espelho = true; p.braco[0] = p.braco[1] = 0.9f; break;
+        case 3:
+            p = corpo(0.6f, 1.3f, 2.6f, -0.5f, 0.2f, 1.0f, 0.2f, 0.9f, 0.3f);
+            p.espelho = true;
+            p.tornozelo[1] = 0.6f;
+            break;
+        default:
+            p = agachado(1.0f);
+            p.tronco = 0.85f;
+            p.espelho = true;
+            p.braco[0] = p.braco[1] = 0.5f;
+            p.cotovelo[0] = p.cotovelo[1] = 0.2f;
+            break;
+    }
+    p.dx = p.espelho ? 4.0f : -4.0f;
+    return p;
+}
+
+// Climbing over the top of the wall (13 px above his feet): the hands on
+// the top, a knee over the edge, the near foot up (footstep at 3), then
+// rising onto it with the trailing foot leaving the rock.
+Pose fimEscala(int q) {
+    Pose p;
+    switch (q) {
+        case 0:
+            p = naParede(0);
+            p.braco[0] = p.braco[1] = 2.1f;
+            p.cotovelo[0] = p.cotovelo[1] = 1.0f;
+            p.machado = false;
+            return p;
+        case 1:
+            p = corpo(0.35f, 1.8f, 2.4f, 0.6f, 1.2f, 1.0f, 0.6f, 0.9f, 0.5f);
+            p.apoio = Pose::Apoio::Ponta;
+            return p;
+        case 2:
+            p = corpo(0.55f, 1.9f, 2.7f, 0.4f, 1.0f, 0.6f, 0.3f, 0.5f, 0.2f);
+            p.apoio = Pose::Apoio::Ponta;
+            p.pePlano[1] = false;
+            return p;
+        case 3:
+            p = corpo(0.5f, 1.6f, 2.7f, -0.1f, 0.8f, 0.4f, 0.4f, 0.2f, 0.4f);
+            p.apoio = Pose::Apoio::Ponta;
+            return p;
+        case 4:
+            p = corpo(0.35f, 1.25f, 2.1f, -0.5f, 0.9f, 0.3f, 0.4f, 0.2f, 0.4f);
+            p.apoio = Pose::Apoio::Ponta;
+            return p;
+        default:
+            p = corpo(0.25f, 0.9f, 1.6f, -0.75f, 0.9f, -0.2f, 0.4f, 0.3f, 0.4f);
+            p.apoio = Pose::Apoio::Ponta;
+            return p;
+    }
 }
 
 }  // namespace
 
 std::vector<Figura> figurasOlek() {
-    const float machadoBaixo = 2.7f;  // shaft hanging down and forward from the hand
     return {
-        anim("ag", 3, PADRAO, [](int q) { return agachado(0.45f + 0.27f * q); }),
-        anim("aglev", 1, PADRAO, [](int) { return agachado(0.45f); }),
-        anim("agmac", 3, PADRAO, [=](int q) { return comMachado(agachado(0.45f + 0.27f * q), machadoBaixo - 0.6f); }),
-        anim("aglevmac", 1, PADRAO, [=](int) { return comMachado(agachado(0.45f), machadoBaixo - 0.4f); }),
-        anim("borda", 3, PENDURADO,
-             [](int q) {
-                 Pose p = corpo(0, 0.35f - 0.3f * q, 0.3f, 0.25f - 0.25f * q, 0.2f, PI - 0.45f, 0.2f, PI - 0.3f, 0.1f);
-                 p.apoio = Pose::Apoio::Maos;
-                 return p;
-             }),
-        anim("bordasobe", 8, SUBINDO,
-             [](int q) {
-                 if (q < 3) {  // pulling up on the arms
-                     Pose p = corpo(0.05f, 0.2f + 0.3f * q, 0.3f + 0.4f * q, 0.1f, 0.2f, PI - 0.4f * q, -0.5f * q,
-                                    PI - 0.4f * q, -0.6f * q);
-                     p.apoio = Pose::Apoio::Maos;
-                     return p;
-                 }
-                 if (q < 5) {  // a knee on the beam
-                     Pose p = corpo(0.3f, 0.1f, 0.4f, 1.5f, 2.6f, 0.6f, 0.3f, 0.5f, 0.3f);
-                     p.apoio = Pose::Apoio::Joelho;
-                     if (q == 4) p.tronco = 0.5f;
-                     return p;
-                 }
-                 return agachado(0.8f - 0.35f * (q - 5));  // up on the feet
-             }),
-        anim("cai", 4, ALTA, [](int q) { return caindo(q, false); }),
-        anim("caimac", 4, ALTA, [](int q) { return caindo(q, true); }),
-        anim("descebeira", 5, ALTA,
-             [](int q) {
-                 if (q < 3) return agachado(0.3f + 0.3f * q);
-                 return naParede(q == 3 ? 2 : 0);
-             }),
-        {"carrega", true, [] { return std::vector<Quadro>{{desenhaCarregandoGaspor(0, 33, 49, 16, 48), 16, 48}}; }},
+        anim("ag", 3, NORMAL, [](int q) { return agachado(0.4f + 0.3f * q); }),
+        anim("aglev", 1, NORMAL, [](int) { return agachado(0.45f); }),
+        anim("agmac", 3, NORMAL, [](int q) { return bengala(agachado(0.4f + 0.3f * q), PI - 0.35f - 0.25f * q); }),
+        anim("aglevmac", 1, NORMAL, [](int) { return bengala(agachado(0.45f), PI - 0.4f); }),
+        anim("borda", 3, PENDURADO, pendurado),
+        anim("bordasobe", 8, SUBINDO, subindo),
+        anim("cai", 4, QUEDA, [](int q) { return caindo(q, false); }),
+        anim("caimac", 4, QUEDA, [](int q) { return caindo(q, true); }),
+        anim("descebeira", 5, DESCENDO, descendo),
+        {"carrega", true,
+         [] {
+             return std::vector<Quadro>{{desenhaCarregandoGaspor(0, CARREGA.w, CARREGA.h, CARREGA.hotx, CARREGA.hoty),
+                                         CARREGA.hotx, CARREGA.hoty}};
+         }},
         anim("eqpernas", 8, PADRAO,
              [](int q) {
-                 Pose p = andando(q, 0.22f);
+                 // Short careful steps along the line; the hip stays put so
+                 // the torso (and the ending's carrying body) sit on it.
+                 Pose p = andando(q, 0.2f, 0.6f);
                  p.corpo = false;
+                 p.apoio = Pose::Apoio::Quadril;
                  return p;
              }),
         anim("eqtronco", 3, PADRAO,
              [](int q) {
-                 // Arms out for balance; 0 and 2 lean to either side.
-                 Pose p = corpo(0.28f * (1 - q), 0, 0.05f, 0, 0.05f, -1.45f + 0.25f * (1 - q), 0.2f,
-                                1.45f + 0.25f * (1 - q), 0.2f);
+                 // Arms out for balance; 0 leans forward, 2 back.
+                 const float l = 0.3f * (1 - q);
+                 Pose p = corpo(l, 0, 0, 0, 0, -1.25f + 0.6f * l, 0.5f, 1.3f + 0.6f * l, -0.6f);
+                 p.cabeca = -0.5f * l;
                  p.pernas = false;
+                 p.apoio = Pose::Apoio::Quadril;
                  return p;
              }),
-        anim("paredece", 8, ALTA, [](int q) { return naParede(7 - q); }),
-        anim("paredesobe", 8, ALTA, [](int q) { return naParede(q); }),
-        anim("paredemac", 6, MACHADO, [](int q) { return golpe(q, true); }),
-        anim("fimescala", 6, ALTA,
-             [](int q) {
-                 if (q == 0) return naParede(2);
-                 if (q == 1) return corpo(0.4f, 1.6f, 2.2f, 0.2f, 0.3f, 1.4f, 0.6f, 1.6f, 0.5f);
-                 return agachado(1.0f - 0.22f * (q - 1));
-             }),
+        anim("paredece", 8, PAREDE, naParedeDescendo),
+        anim("paredesobe", 8, PAREDE, naParede),
+        anim("paredemac", 6, PAREDEMAC, golpeParede),
+        anim("fimescala", 6, FIMESCALA, fimEscala),
         anim("levanta", 4, DEITADO, [](int q) { return levantando(q, false); }),
         anim("levantamac", 4, DEITADO, [](int q) { return levantando(q, true); }),
-        anim("empe", 1, PADRAO, [](int) { return emPe(); }),
-        anim("empemac", 1, PADRAO, [=](int) { return comMachado(emPe(), machadoBaixo); }),
-        anim("pisomac", 7, MACHADO, [](int q) { return golpe(q, false); }),
-        anim("anda", 8, PADRAO, [](int q) { return andando(q, 0.42f); }),
-        anim("andamac", 8, PADRAO, [=](int q) { return comMachado(andando(q, 0.42f), machadoBaixo); }),
-        anim("tombo", 6, DEITADO, [](int q) { return hardLanding(q, false); }),
-        anim("tombomac", 6, DEITADO, [](int q) { return hardLanding(q, true); }),
+        anim("empe", 1, NORMAL, [](int) { return emPe(); }),
+        anim("empemac", 1, NORMAL, [](int) { Pose p = emPe(); p.braco[1] = 0.3f, p.cotovelo[1] = 0.3f; return bengala(p); }),
+        anim("pisomac", 7, MACHADO, golpePiso),
+        anim("anda", 8, NORMAL, [](int q) { return andando(q, 0.5f); }),
+        anim("andamac", 8, NORMAL,
+             [](int q) {
+                 Pose p = andando(q, 0.5f);
+                 p.braco[1] = 0.3f + 0.6f * p.braco[1];
+                 p.cotovelo[1] = 0.35f;
+                 return bengala(p, PI - 0.1f - 0.5f * p.braco[1]);
+             }),
+        anim("tombo", 6, DEITADO, [](int q) { return tombo(q, false); }),
+        anim("tombomac", 6, DEITADO, [](int q) { return tombo(q, true); }),
     };
 }
 
 std::vector<Figura> figurasGaspor() {
     const Roupa g = roupaGaspor();
     return {
-        anim("gandando", 8, PADRAO, [](int q) { return andando(q, 0.4f); }, g),
-        anim("gcai", 4, ALTA, [](int q) { return caindo(q, false); }, g),
-        anim("gparede", 8, ALTA, [](int q) { return naParede(q); }, g),
+        anim("gandando", 8, NORMAL, [](int q) { return andando(q, 0.46f); }, g),
+        anim("gcai", 4, QUEDA, [](int q) { return caindo((q + 1) % 4, false); }, g),
+        anim("gparede", 8, PAREDE, naParede, g),
         {"gmorto", false,
          [g] {
-             Pose p = corpo(0, 0.1f, 0.2f, 0.3f, 0.6f, 1.9f, 0.3f, 1.2f, 0.5f);
-             p.giro = -1.57f;
-             return std::vector<Quadro>{{desenhaAlpinista(p, g, 54, 24, 48, 22)}};
+             // Lying on his back in the snow, one knee up, arms flung out.
+             Pose p = corpo(0, 0.15f, 0.3f, 0.9f, 1.6f, 2.2f, 0.4f, 1.3f, 0.8f);
+             p.giro = -PI / 2;
+             p.cabeca = -0.3f;
+             p.mochila = false;
+             p.tornozelo[0] = p.tornozelo[1] = 0.8f;
+             return std::vector<Quadro>{{desenhaAlpinista(p, g, 56, 30, 50, 28)}};
          }},
     };
 }

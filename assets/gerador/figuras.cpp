@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "assets/gerador/pintura.h"
@@ -9,191 +11,482 @@
 namespace ger {
 
 Roupa roupaOlek() {
-    return {cor(196, 48, 38), cor(52, 58, 76), cor(236, 178, 40), cor(231, 180, 140), cor(70, 44, 30),
-            cor(40, 40, 44)};
+    Roupa r{cor(200, 46, 36), cor(48, 54, 84), cor(240, 180, 36), cor(234, 182, 142), cor(92, 56, 34),
+            cor(46, 44, 52)};
+    r.mochila = cor(74, 96, 58);
+    r.barba = cor(112, 70, 38);
+    return r;
 }
 Roupa roupaGaspor() {
-    return {cor(36, 110, 190), cor(70, 62, 52), cor(40, 150, 80), cor(222, 170, 128), cor(54, 40, 32),
-            cor(120, 36, 30)};
+    Roupa r{cor(236, 128, 24), cor(92, 70, 54), cor(36, 122, 86), cor(226, 170, 128), cor(60, 42, 34),
+            cor(132, 38, 30)};
+    r.mochila = cor(156, 112, 54);
+    r.abas = true;
+    return r;
 }
 
 namespace {
 
-// Body measures (pixels): 47 px from the soles to the top of the cap.
-constexpr float COXA = 10.5f, CANELA = 10.5f, TRONCO = 13.5f, BRACO = 8.0f, ANTEBRACO = 7.5f;
-constexpr float R_CABECA = 4.4f;
+constexpr float PI = 3.14159265f;
+
+// Body measures (pixels): 47 px from the soles to the top of the cap,
+// outline included.
+constexpr float COXA = 9.3f, CANELA = 9.1f, TRONCO = 12.6f, BRACO = 7.4f, ANTEBRACO = 6.8f;
+constexpr float R_CABECA = 4.3f, PE = 2.5f, R_MAO = 1.8f;
+
+const int CONTORNO = makecol32(26, 20, 34);
+int sombraAzul() { return cor(46, 36, 78); }
 
 struct P {
     float x, y;
 };
-P soma(P a, float ang, float l) { return {a.x + l * std::sin(ang), a.y + l * std::cos(ang)}; }
+P operator+(P a, P b) { return {a.x + b.x, a.y + b.y}; }
+P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
+P operator*(P a, float k) { return {a.x * k, a.y * k}; }
+// A direction from the vertical: 0 points down, positive swings forward.
+P abaixo(float ang) { return {std::sin(ang), std::cos(ang)}; }
 
-struct Traco {
+// Light from the upper left, the same for every picture of the game.
+const P LUZ = {-0.55f, -0.835f};
+
+// Three flat tones of one colour, and the dark that separates parts.
+int clara(int c) { return mistura(c, cor(255, 246, 226), 0.3f); }
+int escura(int c) { return mistura(c, sombraAzul(), 0.42f); }
+int traco(int c) { return mistura(c, CONTORNO, 0.72f); }
+
+// One filled shape of the figure. `grupo` orders the parts back to front;
+// where a part borders one behind it, a dark line runs on the part behind.
+struct Forma {
+    enum class Tipo { Capsula, Disco } tipo;
     P a, b;
     float r;
-    int c;
-    bool disco;
+    int cor;
+    int grupo;
+    bool plana = false;                     // one tone, no shading
+    P corteN = {0, 0};                      // keep only where dot(p - a, corteN) lies in [corteMin, corteMax]
+    float corteMin = -1e9f, corteMax = 1e9f;
+    bool semLinha = false;                  // casts no line on the parts behind (small details)
+};
+
+struct Folha {
+    static constexpr int W = 200, H = 200, OX = 100, OY = 120;  // the hip sits on (OX, OY)
+    std::vector<int> c = std::vector<int>(W * H, -1);
+    std::vector<int> g = std::vector<int>(W * H, -1);
+    std::vector<bool> linhaNao = std::vector<bool>(64, false);
+};
+
+void pinta(Folha& f, const Forma& s) {
+    const float ax = s.a.x + Folha::OX, ay = s.a.y + Folha::OY, bx = s.b.x + Folha::OX, by = s.b.y + Folha::OY;
+    const int x0 = static_cast<int>(std::floor(std::min(ax, bx) - s.r)) - 1;
+    const int x1 = static_cast<int>(std::ceil(std::max(ax, bx) + s.r)) + 1;
+    const int y0 = static_cast<int>(std::floor(std::min(ay, by) - s.r)) - 1;
+    const int y1 = static_cast<int>(std::ceil(std::max(ay, by) + s.r)) + 1;
+    const float vx = bx - ax, vy = by - ay, l2 = vx * vx + vy * vy;
+    for (int y = std::max(0, y0); y <= std::min(Folha::H - 1, y1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(Folha::W - 1, x1); ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            float t = 0;
+            if (s.tipo == Forma::Tipo::Capsula && l2 > 1e-6f)
+                t = std::clamp(((px - ax) * vx + (py - ay) * vy) / l2, 0.0f, 1.0f);
+            const float cx = ax + vx * t, cy = ay + vy * t;
+            const float dx = px - cx, dy = py - cy;
+            if (dx * dx + dy * dy > s.r * s.r) continue;
+            const float k = (px - ax) * s.corteN.x + (py - ay) * s.corteN.y;
+            if (k < s.corteMin || k > s.corteMax) continue;
+            int c = s.cor;
+            if (!s.plana) {
+                const float l = (dx * LUZ.x + dy * LUZ.y) / std::max(0.8f, s.r);
+                c = l > 0.38f ? clara(s.cor) : (l < -0.42f ? escura(s.cor) : s.cor);
+            }
+            f.c[y * Folha::W + x] = c;
+            f.g[y * Folha::W + x] = s.grupo;
+        }
+}
+
+// The dark lines between parts, then the outline round the whole figure.
+void contorna(Folha& f) {
+    std::vector<int> c = f.c;
+    for (int y = 1; y < Folha::H - 1; ++y)
+        for (int x = 1; x < Folha::W - 1; ++x) {
+            const int i = y * Folha::W + x, gi = f.g[i];
+            if (gi < 0) continue;
+            const int viz[4] = {i - 1, i + 1, i - Folha::W, i + Folha::W};
+            for (int v : viz)
+                if (f.g[v] > gi && !f.linhaNao[static_cast<size_t>(f.g[v])]) {
+                    c[i] = traco(f.c[i]);
+                    break;
+                }
+        }
+    for (int y = 1; y < Folha::H - 1; ++y)
+        for (int x = 1; x < Folha::W - 1; ++x) {
+            const int i = y * Folha::W + x;
+            if (f.g[i] >= 0) continue;
+            const int viz[4] = {i - 1, i + 1, i - Folha::W, i + Folha::W};
+            for (int v : viz)
+                if (f.g[v] >= 0) {
+                    c[i] = CONTORNO;
+                    break;
+                }
+        }
+    f.c = c;
+}
+
+struct Figura {
+    Folha folha;
+    std::vector<P> solas;  // sole centres (for the feet contact), in sheet units around the hip
+    std::vector<P> maos;
+    P joelho{0, 0};
+    float rJoelho = 2.6f;
+};
+
+struct Desenhista {
+    const Pose& p;
+    Figura& fig;
+    int grupo = 0;
+    explicit Desenhista(const Pose& pose, Figura& f) : p(pose), fig(f) {}
+
+    // Facing-right body coordinates to the sheet: turned about the hip,
+    // then mirrored when he faces left.
+    P map(P q) const {
+        const float c = std::cos(p.giro), s = std::sin(p.giro);
+        P r{q.x * c - q.y * s, q.x * s + q.y * c};
+        if (p.espelho) r.x = -r.x;
+        return r;
+    }
+    P mapV(P v) const { return map(v); }  // a direction (the hip is the origin)
+
+    int novo(bool semLinha = false) {
+        ++grupo;
+        fig.folha.linhaNao[static_cast<size_t>(grupo)] = semLinha;
+        return grupo;
+    }
+    void capsula(P a, P b, float r, int c, bool plana = false) {
+        Forma f{Forma::Tipo::Capsula, map(a), map(b), r, c, grupo};
+        f.plana = plana;
+        pinta(fig.folha, f);
+    }
+    void disco(P a, float r, int c, bool plana = false) {
+        Forma f{Forma::Tipo::Disco, map(a), map(a), r, c, grupo};
+        f.plana = plana;
+        pinta(fig.folha, f);
+    }
+    // A disc cut to the band where dot(q - centre, n) lies in [k0, k1].
+    void fatia(P centro, float r, P n, float k0, float k1, int c, bool plana = false) {
+        Forma f{Forma::Tipo::Disco, map(centro), map(centro), r, c, grupo};
+        f.plana = plana;
+        f.corteN = mapV(n);
+        f.corteMin = k0, f.corteMax = k1;
+        pinta(fig.folha, f);
+    }
 };
 
 struct Esqueleto {
-    P quadril, joelho[2], pe[2], ponta[2], pescoco, cabeca, ombro, cotovelo[2], mao[2], machadoTopo;
+    P quadril{0, 0}, joelho[2], tornozelo[2], pe[2], baixoPe[2], pescoco, ombro, cotovelo[2], mao[2], cabeca;
+    P cima, frente, cimaCab, frenteCab;  // torso and head axes
 };
 
 Esqueleto monta(const Pose& p) {
-    Esqueleto e{};
-    e.quadril = {0, 0};
+    Esqueleto e;
     for (int i = 0; i < 2; ++i) {
-        e.joelho[i] = soma(e.quadril, p.coxa[i], COXA);
-        e.pe[i] = soma(e.joelho[i], p.coxa[i] - p.joelho[i], CANELA);
-        e.ponta[i] = {e.pe[i].x + 3.0f, e.pe[i].y};
+        e.joelho[i] = e.quadril + abaixo(p.coxa[i]) * COXA;
+        const float canela = p.coxa[i] - p.joelho[i];
+        e.tornozelo[i] = e.joelho[i] + abaixo(canela) * CANELA;
+        const float a = p.pePlano[i] ? 0.0f : canela - p.tornozelo[i];
+        e.pe[i] = {std::cos(a), -std::sin(a)};
+        e.baixoPe[i] = {-e.pe[i].y, e.pe[i].x};
     }
-    e.pescoco = {TRONCO * std::sin(p.tronco), -TRONCO * std::cos(p.tronco)};
-    e.cabeca = {e.pescoco.x + 4.8f * std::sin(p.tronco), e.pescoco.y - 4.8f * std::cos(p.tronco)};
-    e.ombro = {e.pescoco.x - 0.3f, e.pescoco.y + 1.5f};
+    e.cima = {std::sin(p.tronco), -std::cos(p.tronco)};
+    e.frente = {std::cos(p.tronco), std::sin(p.tronco)};
+    e.pescoco = e.cima * TRONCO + e.frente * 0.4f;
+    e.ombro = e.cima * (TRONCO - 2.2f) + e.frente * (-0.6f);
     for (int i = 0; i < 2; ++i) {
-        e.cotovelo[i] = soma(e.ombro, p.braco[i], BRACO);
-        e.mao[i] = soma(e.cotovelo[i], p.braco[i] + p.cotovelo[i], ANTEBRACO);
+        e.cotovelo[i] = e.ombro + abaixo(p.braco[i]) * BRACO;
+        e.mao[i] = e.cotovelo[i] + abaixo(p.braco[i] + p.cotovelo[i]) * ANTEBRACO;
     }
-    e.machadoTopo = {e.mao[1].x + 11.0f * std::sin(p.anguloMachado),
-                     e.mao[1].y - 11.0f * std::cos(p.anguloMachado)};
+    const float ac = p.tronco + p.cabeca;
+    e.cimaCab = {std::sin(ac), -std::cos(ac)};
+    e.frenteCab = {std::cos(ac), std::sin(ac)};
+    e.cabeca = e.pescoco + e.cimaCab * (R_CABECA + 0.9f);
     return e;
 }
 
-P gira(P q, P centro, float ang) {
-    const float c = std::cos(ang), s = std::sin(ang);
-    return {centro.x + (q.x - centro.x) * c - (q.y - centro.y) * s,
-            centro.y + (q.x - centro.x) * s + (q.y - centro.y) * c};
+int tonsLonge(int c) { return mistura(c, sombraAzul(), 0.28f); }
+
+void perna(Desenhista& d, const Esqueleto& e, const Roupa& r, int i, bool longe) {
+    const int calca = longe ? tonsLonge(r.calca) : r.calca, bota = longe ? tonsLonge(r.bota) : r.bota;
+    d.novo();
+    d.capsula(e.quadril, e.joelho[i], 2.6f, calca);
+    d.capsula(e.joelho[i], e.tornozelo[i], 2.2f, calca);
+    d.novo();
+    const P t = e.tornozelo[i], f = e.pe[i], b = e.baixoPe[i];
+    d.capsula(t + (e.joelho[i] - t) * 0.12f, t + b * 0.7f + f * 0.3f, 2.0f, bota);
+    d.capsula(t + b * 1.2f - f * 0.9f, t + b * 1.2f + f * 3.4f, 1.3f, bota);
+    d.capsula(t + b * 2.0f - f * 1.2f, t + b * 2.0f + f * 3.8f, 0.55f, escala(bota, 0.55f), true);  // sole
+}
+
+void braco(Desenhista& d, const Esqueleto& e, const Roupa& r, int i, bool longe) {
+    const int j = longe ? tonsLonge(r.jaqueta) : r.jaqueta;
+    d.novo();
+    d.capsula(e.ombro, e.cotovelo[i], 1.95f, j);
+    d.capsula(e.cotovelo[i], e.mao[i], 1.75f, j);
+}
+
+void mao(Desenhista& d, const Esqueleto& e, const Roupa& r, int i, bool longe) {
+    d.novo();
+    d.disco(e.mao[i], R_MAO, longe ? tonsLonge(r.luva) : r.luva);
+}
+
+void machado(Desenhista& d, const Esqueleto& e, const Pose& p) {
+    // Swing grip: the fist near the spike, the head out along the shaft.
+    // Walking grip: the fist on the head, the spike down like a cane.
+    const float a = p.pelaCabeca ? p.anguloMachado + PI : p.anguloMachado;
+    const P u = {std::sin(a), -std::cos(a)};   // along the shaft, to the head
+    const P fr = {std::cos(a), std::sin(a)};   // the pick's side
+    const P base = p.pelaCabeca ? e.mao[1] - u * 11.0f : e.mao[1] - u * 2.2f;
+    const P topo = p.pelaCabeca ? e.mao[1] + u * 0.6f : e.mao[1] + u * 10.5f;
+    d.novo();
+    d.capsula(base, topo, 0.75f, cor(64, 84, 132));
+    d.disco(base - u * 0.4f, 0.7f, cor(176, 184, 196), true);  // the spike
+    d.novo();
+    d.capsula(topo - fr * 2.3f, topo + fr * 3.0f, 0.95f, cor(196, 204, 216));
+    d.capsula(topo + fr * 3.0f, topo + fr * 4.6f - u * 1.1f, 0.7f, cor(196, 204, 216));  // the pick curves down
+}
+
+void cabeca(Desenhista& d, const Esqueleto& e, const Roupa& r, const Pose& p) {
+    const P c = e.cabeca, up = e.cimaCab, fr = e.frenteCab;
+    if (r.abas) {  // the flap hangs behind the ear, under the cap
+        d.novo();
+        d.capsula(c - fr * 1.5f + up * 0.5f, c - fr * 1.8f - up * 3.2f, 1.55f, r.gorro);
+    }
+    d.novo();
+    d.disco(c, R_CABECA, r.pele);
+    d.disco(c + fr * (R_CABECA - 0.2f) - up * 0.9f, 1.05f, r.pele);  // nose
+    if (r.barba >= 0) d.fatia(c + fr * 0.2f, R_CABECA + 0.2f, up, -99.0f, -2.0f, r.barba);
+    d.disco(c + fr * 2.2f - up * 0.4f, 0.55f, cor(24, 20, 30), true);  // eye
+    if (p.assustado) d.disco(c + fr * 2.9f - up * 2.4f, 0.7f, cor(70, 18, 20), true);
+    // The cap, down to the brow and wider than the head.
+    d.novo(true);
+    const float brim = 0.5f;
+    const P capa = c + up * 0.5f - fr * 0.2f;
+    d.fatia(capa, R_CABECA + 0.6f, up, brim - 0.5f, 99.0f, r.gorro);
+    if (r.abas) {
+        d.fatia(capa, R_CABECA + 0.9f, up, brim - 0.7f, brim + 0.6f, cor(236, 226, 200), true);  // fur rim
+    } else {
+        d.disco(capa + up * (R_CABECA + 0.5f) - fr * 1.4f, 1.35f, cor(244, 244, 240));  // pompom
+    }
+    // The goggles pushed up on the cap: the strap round it, the lens in front.
+    d.novo(true);
+    const float fita = r.abas ? brim + 1.4f : brim;
+    d.fatia(capa, R_CABECA + 0.7f, up, fita - 0.2f, fita + 0.8f, cor(52, 50, 62), true);
+    d.disco(capa + fr * (R_CABECA - 0.1f) + up * (fita + 0.4f), 1.3f, cor(110, 200, 236), true);
+    d.disco(capa + fr * (R_CABECA - 0.5f) + up * (fita + 0.9f), 0.45f, cor(250, 252, 255), true);
+}
+
+void mochila(Desenhista& d, const Esqueleto& e, const Roupa& r) {
+    auto T = [&e](float a, float b) { return e.cima * a + e.frente * b; };
+    d.novo();
+    d.capsula(T(4.6f, -6.2f), T(10.6f, -6.3f), 3.2f, r.mochila);
+    d.capsula(T(10.4f, -6.5f), T(11.8f, -5.9f), 2.5f, escala(r.mochila, 0.82f));  // lid
+    d.disco(T(14.2f, -6.6f), 1.9f, cor(132, 160, 196));                           // rolled mat
+    d.capsula(T(7.4f, -9.2f), T(7.4f, -9.2f), 0.7f, escala(r.mochila, 0.6f), true); // buckle
+}
+
+void tronco(Desenhista& d, const Esqueleto& e, const Roupa& r) {
+    auto T = [&e](float a, float b) { return e.cima * a + e.frente * b; };
+    d.novo();
+    d.capsula(T(-0.4f, -0.6f), T(2.2f, 0.2f), 3.7f, r.calca);  // seat
+    d.novo();
+    d.capsula(T(2.2f, -0.2f), T(8.6f, 0.1f), 4.35f, r.jaqueta);
+    d.capsula(T(8.6f, 0.1f), T(TRONCO - 1.8f, 0.0f), 3.8f, r.jaqueta);
+    d.capsula(T(1.4f, -3.8f), T(1.4f, 3.6f), 0.6f, escala(r.jaqueta, 0.62f), true);  // hem and harness
+    d.capsula(T(3.2f, 3.9f), T(TRONCO - 2.0f, 3.6f), 0.5f, escala(r.jaqueta, 0.8f), true);  // zip
+}
+
+void figura(Figura& fig, const Pose& p, const Roupa& r) {
+    const Esqueleto e = monta(p);
+    Desenhista d(p, fig);
+    if (p.corpo) {
+        braco(d, e, r, 0, true);
+        mao(d, e, r, 0, true);
+    }
+    if (p.pernas) perna(d, e, r, 0, true);
+    if (p.corpo && p.mochila) mochila(d, e, r);
+    if (p.corpo) {
+        tronco(d, e, r);
+        cabeca(d, e, r, p);
+    } else if (p.pernas) {
+        d.novo();
+        d.capsula({0, -0.6f}, {0, 1.0f}, 3.7f, r.calca);
+    }
+    if (p.pernas) perna(d, e, r, 1, false);
+    if (p.corpo) {
+        braco(d, e, r, 1, false);
+        if (p.machado) machado(d, e, p);
+        mao(d, e, r, 1, false);
+    }
+    contorna(fig.folha);
+    for (int i = 0; i < 2; ++i) {
+        // Where the boot meets the ground: the middle of the sole when it
+        // is flat, else the toe or the heel, whichever is lower.
+        const P t = e.tornozelo[i], f = e.pe[i], b = e.baixoPe[i];
+        const P sola = d.map(t + b * PE + f * 1.3f), ponta = d.map(t + b * PE + f * 3.8f),
+                calcanhar = d.map(t + b * PE - f * 1.2f);
+        const float baixo = std::max({sola.y, ponta.y, calcanhar.y});
+        fig.solas.push_back(sola.y >= baixo - 0.6f ? sola : (ponta.y > calcanhar.y ? ponta : calcanhar));
+        fig.maos.push_back(d.map(e.mao[i]));
+    }
+    fig.joelho = d.map(e.joelho[1]);
+}
+
+int linhaMaisBaixa(const Folha& f) {
+    for (int y = Folha::H - 1; y >= 0; --y)
+        for (int x = 0; x < Folha::W; ++x)
+            if (f.c[y * Folha::W + x] >= 0) return y;
+    return Folha::OY;
 }
 
 }  // namespace
 
+namespace {
+// Two segments from the origin to (x, y): the first segment's angle and
+// the second's, both from the vertical (0 down, positive forward).
+// The knee bends forward; the elbow hangs below the reach, or behind it
+// when the hand reaches overhead.
+void alcance(float x, float y, float l1, float l2, float& a1, float& a2, bool cotovelo = false) {
+    const float d = std::clamp(std::hypot(x, y), std::fabs(l1 - l2) + 0.01f, (l1 + l2) * 0.999f);
+    const float alvo = std::atan2(x, y);
+    const float alfa = std::acos(std::clamp((l1 * l1 + d * d - l2 * l2) / (2 * l1 * d), -1.0f, 1.0f));
+    a1 = alvo + alfa;
+    if (cotovelo) {
+        if (std::fabs(alvo) > 2.3f) a1 = alvo > 0 ? alvo + alfa : alvo - alfa;
+        else a1 = std::cos(alvo + alfa) > std::cos(alvo - alfa) ? alvo + alfa : alvo - alfa;
+    }
+    const P j = abaixo(a1) * l1;
+    const P fim = abaixo(alvo) * d;
+    a2 = std::atan2(fim.x - j.x, fim.y - j.y);
+}
+}  // namespace
+
+void pernaAte(Pose& p, int i, float x, float y) {
+    float a1, a2;
+    alcance(x, y, COXA, CANELA, a1, a2);
+    p.coxa[i] = a1;
+    p.joelho[i] = a1 - a2;
+}
+
+void bracoAte(Pose& p, int i, float x, float y) {
+    const P cima = {std::sin(p.tronco), -std::cos(p.tronco)}, frente = {std::cos(p.tronco), std::sin(p.tronco)};
+    const P ombro = cima * (TRONCO - 2.2f) + frente * (-0.6f);
+    float a1, a2;
+    alcance(x - ombro.x, y - ombro.y, BRACO, ANTEBRACO, a1, a2, true);
+    p.braco[i] = a1;
+    p.cotovelo[i] = a2 - a1;
+}
+
+float alturaQuadril() {
+    static const float h = [] {
+        Figura f;
+        Pose p;
+        p.corpo = false;
+        p.pePlano[0] = p.pePlano[1] = true;
+        figura(f, p, roupaOlek());
+        return static_cast<float>(linhaMaisBaixa(f.folha) + 1 - Folha::OY);
+    }();
+    return h;
+}
+
 BITMAP* desenhaAlpinista(const Pose& p, const Roupa& r, int w, int h, int hotx, int hoty) {
-    Esqueleto e = monta(p);
-    const int escuroJ = escala(r.jaqueta, 0.72f), escuroC = escala(r.calca, 0.72f);
-    const int escuroB = escala(r.bota, 0.8f), escuroL = escala(r.luva, 0.8f);
-    std::vector<Traco> t;
-    auto seg = [&t](P a, P b, float raio, int c) { t.push_back({a, b, raio, c, false}); };
-    // Far limbs first, then the body, then the near limbs.
-    if (p.pernas) {
-        seg(e.quadril, e.joelho[0], 2.7f, escuroC);
-        seg(e.joelho[0], e.pe[0], 2.3f, escuroC);
-        seg(e.pe[0], e.ponta[0], 1.9f, escuroB);
-    }
-    if (p.corpo) {
-        seg(e.ombro, e.cotovelo[0], 2.0f, escuroJ);
-        seg(e.cotovelo[0], e.mao[0], 1.8f, escuroJ);
-        seg(e.mao[0], e.mao[0], 1.7f, escuroL);
-        seg({e.quadril.x, e.quadril.y - 1}, e.pescoco, 4.6f, r.jaqueta);
-        seg(e.cabeca, e.cabeca, R_CABECA, r.pele);
-    }
-    if (p.pernas) {
-        seg(e.quadril, e.joelho[1], 2.8f, r.calca);
-        seg(e.joelho[1], e.pe[1], 2.4f, r.calca);
-        seg(e.pe[1], e.ponta[1], 2.0f, r.bota);
-    }
-    if (p.corpo) {
-        if (p.machado) {
-            seg(e.mao[1], e.machadoTopo, 0.9f, cor(150, 110, 64));
+    Figura fig;
+    figura(fig, p, r);
+    const Folha& f = fig.folha;
+    // The sheet pixel that lands on the hot spot column, and the sheet row
+    // that lands on the hot spot's row.
+    int ax = Folha::OX, ay = Folha::OY;
+    const int fundo = linhaMaisBaixa(f);
+    switch (p.apoio) {
+        case Pose::Apoio::Pes: {
+            const float baixo = std::max(fig.solas[0].y, fig.solas[1].y);
+            float soma = 0;
+            int n = 0;
+            for (const P& s : fig.solas)
+                if (s.y > baixo - 2.5f) soma += s.x, ++n;
+            ax = static_cast<int>(std::floor(soma / n + Folha::OX));
+            ay = fundo + 1;
+            break;
         }
-        seg(e.ombro, e.cotovelo[1], 2.1f, r.jaqueta);
-        seg(e.cotovelo[1], e.mao[1], 1.9f, r.jaqueta);
-        seg(e.mao[1], e.mao[1], 1.8f, r.luva);
+        case Pose::Apoio::Ponta: {
+            int direita = 0;
+            for (int y = fundo - 5; y <= fundo; ++y)
+                for (int x = 0; x < Folha::W; ++x)
+                    if (f.c[y * Folha::W + x] >= 0) direita = std::max(direita, x);
+            ax = direita + 2;
+            ay = fundo + 1;
+            break;
+        }
+        case Pose::Apoio::Maos: {
+            const float topo = std::min(fig.maos[0].y, fig.maos[1].y) - R_MAO;
+            ax = static_cast<int>(std::floor((fig.maos[0].x + fig.maos[1].x) / 2 + Folha::OX));
+            ay = static_cast<int>(std::floor(topo + Folha::OY)) - 1 + 3;
+            break;
+        }
+        case Pose::Apoio::Joelho:
+            ax = static_cast<int>(std::floor(fig.joelho.x + Folha::OX));
+            ay = static_cast<int>(std::floor(fig.joelho.y + 2.6f + Folha::OY)) + 2;
+            break;
+        case Pose::Apoio::Quadril:
+            // Never below the line he stands on (a heel strike reaches a
+            // little lower than the straight leg).
+            ay = std::max(Folha::OY + static_cast<int>(alturaQuadril()), fundo + 1);
+            break;
     }
-
-    // Turn the body about the hip, then put the contact point on the hot
-    // spot: the bottom edge of the drawing under the feet (or knee), the top
-    // of the hands when he hangs.
-    auto roda = [&p](P q) { return gira(q, {0, 0}, p.giro); };
-    float fundo = -1e9f, topoMaos = 1e9f;
-    for (const auto& s : t) fundo = std::max({fundo, roda(s.a).y + s.r + 1, roda(s.b).y + s.r + 1});
-    if (!p.pernas) {
-        // Torso-only frames stand on the legs they are drawn over.
-        for (int i = 0; i < 2; ++i)
-            fundo = std::max({fundo, roda(e.pe[i]).y + 3.4f, roda(e.ponta[i]).y + 3.0f});
-    }
-    P apoio;
-    P alvo = {hotx + 0.5f, static_cast<float>(hoty)};
-    if (p.apoio == Pose::Apoio::Maos) {
-        const P m0 = roda(e.mao[0]), m1 = roda(e.mao[1]);
-        topoMaos = std::min(m0.y, m1.y) - 1.8f;
-        apoio = {(m0.x + m1.x) / 2, topoMaos};
-        alvo.y = hoty - 1.5f;
-    } else if (p.apoio == Pose::Apoio::Quadril) {
-        apoio = {0, 0};
-    } else if (p.apoio == Pose::Apoio::Joelho) {
-        const P j = roda(e.joelho[1]);
-        apoio = {j.x, j.y + 2.8f + 1.0f};
-    } else {
-        // Between the two feet: a stride swings them about the hot spot, so
-        // the body moves smoothly from frame to frame.
-        const P p0 = roda(e.pe[0]), p1 = roda(e.pe[1]);
-        apoio = {(p0.x + p1.x) / 2 + 1.0f, fundo};
-    }
-    auto mapa = [&](P q) {
-        q = roda(q);
-        return P{q.x - apoio.x + alvo.x, q.y - apoio.y + alvo.y};
-    };
-
+    const int sx = hotx - ax + static_cast<int>(std::lround(p.dx));
+    const int sy = hoty - ay + static_cast<int>(std::lround(p.dy));
     BITMAP* b = tela(w, h);
-    const int linha = cor(24, 20, 28);
-    for (const auto& s : t) {  // outline pass
-        const P a = mapa(s.a), c = mapa(s.b);
-        membro(b, a.x, a.y, c.x, c.y, s.r + 1.0f, linha);
-    }
-    for (const auto& s : t) {
-        const P a = mapa(s.a), c = mapa(s.b);
-        membro(b, a.x, a.y, c.x, c.y, s.r, s.c);
-    }
-    if (p.corpo) {
-        // Jacket shading, cap, eye and the axe head.
-        const P pe = mapa(e.pescoco), q = mapa(e.quadril);
-        membro(b, (pe.x + q.x) / 2 - 2, (pe.y + q.y) / 2, q.x - 2, q.y - 2, 1.2f, escuroJ);
-        const P cab = mapa(e.cabeca);
-        const P topo = mapa({e.cabeca.x - 0.3f, e.cabeca.y - 2.2f});
-        membro(b, cab.x - 3.6f, (cab.y + topo.y) / 2, cab.x + 3.6f, (cab.y + topo.y) / 2, 1.2f, r.gorro);
-        discoCheio(b, topo.x, topo.y, 3.3f, r.gorro);
-        const P pom = mapa({e.cabeca.x - 1.0f, e.cabeca.y - 5.6f});
-        discoCheio(b, pom.x, pom.y, 1.3f, cor(240, 240, 240));
-        const P olho = mapa({e.cabeca.x + 2.2f, e.cabeca.y + 0.2f});
-        _putpixel32(b, std::clamp(static_cast<int>(olho.x), 0, w - 1), std::clamp(static_cast<int>(olho.y), 0, h - 1),
-                    cor(20, 20, 30));
-        if (p.assustado) {
-            const P boca = mapa({e.cabeca.x + 2.6f, e.cabeca.y + 2.4f});
-            discoCheio(b, boca.x, boca.y, 0.9f, cor(60, 16, 16));
+    int fora = 0;
+    for (int y = 0; y < Folha::H; ++y)
+        for (int x = 0; x < Folha::W; ++x) {
+            const int c = f.c[y * Folha::W + x];
+            if (c < 0) continue;
+            const int tx = x + sx, ty = y + sy;
+            if (tx < 0 || ty < 0 || tx >= w || ty >= h) {
+                ++fora;
+                continue;
+            }
+            _putpixel32(b, tx, ty, c);
         }
-        if (p.machado) {
-            const P m = mapa(e.machadoTopo);
-            const float ang = p.anguloMachado + p.giro;
-            const float cx = std::cos(ang), sy = std::sin(ang);
-            // The pick points forward, the adze back, across the shaft's top.
-            membro(b, m.x - 2.5f * cx, m.y - 2.5f * sy, m.x + 5.0f * cx + 1.2f * sy, m.y + 5.0f * sy - 1.2f * cx,
-                   1.0f, cor(190, 198, 210));
-            discoCheio(b, m.x, m.y, 1.0f, cor(120, 128, 140));
-        }
+    if (fora > 0 && std::getenv("VYRN_FIGURAS_AVISA")) {
+        int topo = 0;
+        while (topo < Folha::H && std::none_of(f.c.begin() + topo * Folha::W, f.c.begin() + (topo + 1) * Folha::W, [](int c) { return c >= 0; })) ++topo;
+        std::fprintf(stderr, "figuras: %d pixels cut off a %dx%d frame (figure %d px tall)\n", fora, w, h, fundo - topo + 1);
     }
     return b;
 }
 
 BITMAP* desenhaCarregandoGaspor(int quadro, int w, int h, int hotx, int hoty) {
-    // Olek's upper body bent under the load (the legs come from the
-    // walking-legs frames drawn under this picture), both hands back under
-    // the companion's knees.
+    // Gaspor limp on Olek's back, slumped over his shoulder, his thighs
+    // round Olek's waist and his arms hanging; Olek bent under the load,
+    // both hands back under the companion's knees. Olek's legs come from the
+    // walking-legs frames drawn under this picture.
+    Pose g;
+    g.tronco = 0.5f;
+    g.cabeca = 0.5f;
+    g.coxa[0] = 1.35f, g.coxa[1] = 1.5f;
+    g.joelho[0] = 1.7f, g.joelho[1] = 1.85f;
+    g.braco[0] = 0.9f + 0.05f * (quadro % 2), g.braco[1] = 1.15f;
+    g.cotovelo[0] = g.cotovelo[1] = 0.5f;
+    g.mochila = false;
+    g.apoio = Pose::Apoio::Quadril;
+    g.dx = -5, g.dy = -17;
+    BITMAP* gb = desenhaAlpinista(g, roupaGaspor(), w, h, hotx, hoty);
     Pose p;
     p.pernas = false;
-    p.tronco = 0.55f;
-    p.braco[0] = -0.75f, p.cotovelo[0] = 1.1f;
-    p.braco[1] = -0.55f, p.cotovelo[1] = 1.2f;
+    p.mochila = false;
+    p.tronco = 0.42f;
+    p.cabeca = -0.3f;
+    p.braco[0] = -0.5f, p.cotovelo[0] = 0.9f;
+    p.braco[1] = -0.35f, p.cotovelo[1] = 1.1f;
+    p.apoio = Pose::Apoio::Quadril;
     BITMAP* b = desenhaAlpinista(p, roupaOlek(), w, h, hotx, hoty);
-    // Gaspor limp on his back: slumped forward over Olek's shoulder, his
-    // thighs round Olek's waist, his lower legs and arms hanging.
-    Pose g;
-    g.tronco = 0.95f;
-    g.coxa[0] = 1.25f, g.coxa[1] = 1.4f;
-    g.joelho[0] = 1.5f, g.joelho[1] = 1.65f;
-    g.braco[0] = 0.35f + 0.05f * (quadro % 2), g.braco[1] = 0.6f;
-    g.cotovelo[0] = g.cotovelo[1] = 0.2f;
-    g.apoio = Pose::Apoio::Quadril;
-    BITMAP* gb = desenhaAlpinista(g, roupaGaspor(), w, h, hotx - 4, hoty - 30);
     // Gaspor is behind Olek: he shows only where Olek is not.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -203,31 +496,74 @@ BITMAP* desenhaCarregandoGaspor(int quadro, int w, int h, int hotx, int hoty) {
     return b;
 }
 
+BITMAP* desenhaMochilaMenu(const Roupa& r) {
+    // A tall expedition pack: the climber's own pack (in his frame, drawn
+    // over this) becomes its lower pocket; a sleeping mat and a tent bag
+    // ride on top, reaching above his head.
+    const int w = 14, h = 24;
+    BITMAP* b = tela(w, h);
+    Figura fig;
+    Pose p;
+    Desenhista d(p, fig);
+    auto at = [](float x, float y) { return P{x - Folha::OX, y - Folha::OY}; };
+    d.novo();
+    d.capsula(at(Folha::OX + 7.0f, Folha::OY + 9.0f), at(Folha::OX + 7.0f, Folha::OY + 20.0f), 5.2f, r.mochila);
+    d.capsula(at(Folha::OX + 4.2f, Folha::OY + 14.0f), at(Folha::OX + 4.2f, Folha::OY + 19.0f), 0.6f,
+              escala(r.mochila, 0.62f), true);  // side strap
+    d.novo();
+    d.capsula(at(Folha::OX + 7.0f, Folha::OY + 6.6f), at(Folha::OX + 7.0f, Folha::OY + 8.2f), 4.6f,
+              escala(r.mochila, 0.82f));  // lid
+    d.novo();
+    d.capsula(at(Folha::OX + 3.2f, Folha::OY + 3.0f), at(Folha::OX + 10.8f, Folha::OY + 3.0f), 2.1f,
+              cor(132, 160, 196));  // mat
+    contorna(fig.folha);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int c = fig.folha.c[(y + Folha::OY) * Folha::W + x + Folha::OX];
+            if (c >= 0) _putpixel32(b, x, y, c);
+        }
+    return b;
+}
+
 BITMAP* desenhaRosto(const Roupa& r, bool nervoso, bool barba, int w, int h) {
     BITMAP* b = tela(w, h);
     const float cx = w / 2.0f, cy = h * 0.56f, raio = std::min(w, h) * 0.36f;
-    const int linha = cor(24, 20, 28);
+    const int linha = CONTORNO;
     discoCheio(b, cx, cy + raio * 0.9f, raio * 1.05f, linha);  // collar
     discoCheio(b, cx, cy + raio * 0.9f, raio * 1.05f - 1.5f, r.jaqueta);
+    if (r.abas) {  // ear flaps of the trapper hat
+        for (int s = -1; s <= 1; s += 2) {
+            discoCheio(b, cx + s * raio * 0.95f, cy + raio * 0.2f, raio * 0.42f + 1.5f, linha);
+            discoCheio(b, cx + s * raio * 0.95f, cy + raio * 0.2f, raio * 0.42f, r.gorro);
+        }
+    }
     discoCheio(b, cx, cy, raio + 1.5f, linha);
     discoCheio(b, cx, cy, raio, r.pele);
     if (barba) {
         for (int y = static_cast<int>(cy + raio * 0.3f); y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-                if (dx * dx + dy * dy < raio * raio) _putpixel32(b, x, y, cor(110, 72, 40));
+                if (dx * dx + dy * dy < raio * raio) _putpixel32(b, x, y, r.barba >= 0 ? r.barba : cor(110, 72, 40));
             }
     }
-    // Cap with a rolled brim and a pompom.
+    // The cap down to the brow, its brim, and the goggles pushed up on it.
     for (int y = 0; y < static_cast<int>(cy - raio * 0.25f); ++y)
         for (int x = 0; x < w; ++x) {
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             if (dx * dx + dy * dy < (raio + 1.5f) * (raio + 1.5f)) _putpixel32(b, x, y, r.gorro);
         }
     rectfill(b, static_cast<int>(cx - raio - 1), static_cast<int>(cy - raio * 0.45f), static_cast<int>(cx + raio + 1),
-             static_cast<int>(cy - raio * 0.2f), escala(r.gorro, 0.8f));
-    discoCheio(b, cx, cy - raio - 2.5f, 3.2f, linha);
-    discoCheio(b, cx, cy - raio - 2.5f, 2.2f, cor(240, 240, 240));
+             static_cast<int>(cy - raio * 0.2f), r.abas ? cor(236, 226, 200) : escala(r.gorro, 0.8f));
+    rectfill(b, static_cast<int>(cx - raio - 1), static_cast<int>(cy - raio * 0.78f), static_cast<int>(cx + raio + 1),
+             static_cast<int>(cy - raio * 0.62f), cor(50, 50, 60));
+    for (int s = -1; s <= 1; s += 2) {
+        discoCheio(b, cx + s * raio * 0.38f, cy - raio * 0.7f, raio * 0.2f + 1.0f, cor(50, 50, 60));
+        discoCheio(b, cx + s * raio * 0.38f, cy - raio * 0.7f, raio * 0.2f, cor(110, 200, 236));
+    }
+    if (!r.abas) {
+        discoCheio(b, cx, cy - raio - 2.5f, 3.2f, linha);
+        discoCheio(b, cx, cy - raio - 2.5f, 2.2f, cor(244, 244, 240));
+    }
     // Eyes and mouth.
     const float oy = cy + raio * 0.05f, ox = raio * 0.38f;
     for (int s = -1; s <= 1; s += 2) {
