@@ -339,6 +339,50 @@ TEST_F(Recursos, FillPatternsLeaveNoMaskColourInsideThePolygonsTheyFill) {
     destroy_bitmap(alvo);
 }
 
+// Mean colour step between column x and column x + 1 (wrapping), or rows
+// when `vertical`, over the pixels that are opaque on both sides.
+double passoMedio(BITMAP* b, int i, bool vertical) {
+    const int n = vertical ? b->w : b->h, lim = vertical ? b->h : b->w;
+    double soma = 0;
+    int pares = 0;
+    for (int k = 0; k < n; ++k) {
+        const int a = vertical ? getpixel(b, k, i) : getpixel(b, i, k);
+        const int c = vertical ? getpixel(b, k, (i + 1) % lim) : getpixel(b, (i + 1) % lim, k);
+        if (a == rosa() || c == rosa()) continue;
+        soma += std::abs(getr(a) - getr(c)) + std::abs(getg(a) - getg(c)) + std::abs(getb(a) - getb(c));
+        ++pares;
+    }
+    return pares ? soma / pares : 0;
+}
+
+TEST_F(Recursos, TiledTexturesMeetThemselvesWithoutASeam) {
+    // Across the edge where a texture meets its next copy the colours change
+    // no more than they do between the texture's own neighbouring columns
+    // (or rows): a texture that does not wrap shows a line at every copy.
+    struct Textura {
+        int item, quadro;  // quadro -1: a single picture
+        bool horizontal, vertical;
+    };
+    const Textura texturas[] = {{25, -1, true, true}, {29, -1, true, true}, {26, -1, true, false},
+                                {27, -1, true, false}, {28, -1, true, false}, {32, -1, true, false},
+                                {6, -1, true, false},  {30, -1, false, true}, {31, -1, false, true},
+                                {14, 0, true, false},  {14, 2, true, false}};
+    const DATAFILE* c = entrada(DADOS_CENARIO);
+    for (const auto& t : texturas) {
+        BITMAP* b = t.quadro < 0 ? bmp(&c[t.item]) : bmp(&static_cast<const DATAFILE*>(c[t.item].dat)[t.quadro]);
+        for (bool vertical : {false, true}) {
+            if (vertical ? !t.vertical : !t.horizontal) continue;
+            const int n = vertical ? b->h : b->w;
+            double dentro = 0;
+            for (int i = 0; i + 1 < n; ++i) dentro += passoMedio(b, i, vertical);
+            dentro /= n - 1;
+            const double borda = passoMedio(b, n - 1, vertical);
+            EXPECT_LE(borda, 2.5 * dentro + 6) << "item " << t.item << (vertical ? " top/bottom" : " left/right")
+                                               << ": step " << borda << " at the edge, " << dentro << " inside";
+        }
+    }
+}
+
 TEST_F(Recursos, PicturesRespectTheSizesTheirPlacesAllow) {
     struct Limite {
         int entrada, item, minW, minH, maxW, maxH;

@@ -434,41 +434,48 @@ BITMAP* mancha(int w, int h, uint32_t semente) {
 }
 
 BITMAP* paredeFalsa(int w, int h, uint32_t semente) {
-    // Loose rock stacked in an opening of the rock face: rounded boulders
-    // with dark gaps, each lit from the upper left, snow caught on top.
+    // Loose rock piled up in an opening of the rock face: boulders of mixed
+    // sizes, each lit from the upper left and outlined, deep shadow in the
+    // gaps between them, a little snow caught on top. It looks like it
+    // would come down at one good blow.
     BITMAP* b = tela(w, h);
-    // The outline: the boulders' ragged sides.
+    Aleatorio a(semente);
+    // The dark behind the boulders, with ragged sides.
     for (int y = 0; y < h; ++y) {
-        const int e = 1 + static_cast<int>(2 * (0.5 + 0.5 * std::sin(y * 0.37 + semente)));
-        const int d = 1 + static_cast<int>(2 * (0.5 + 0.5 * std::sin(y * 0.29 + semente * 3)));
-        hline(b, e, y, w - 1 - d, ROCHA);
+        const int e = 1 + a.inteiro(0, 2), d = 1 + a.inteiro(0, 2);
+        hline(b, e, y, w - 1 - d, cor(26, 22, 26));
     }
-    const int nx = std::max(2, w / 16), ny = std::max(3, h / 14);
-    Celulas cel(semente, w, h, nx, ny);
-    Ruido fino(semente + 3, 64, 128, 3);
-    auto altura = [&](float x, float y) {
-        const auto r = cel.em(x, y);
-        return std::sqrt(std::max(0.0f, std::min(r.d2 - r.d1, 8.0f))) * 2.0f;
-    };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (vazio(b, x, y)) continue;
-            const auto r = cel.em(x, y);
-            const float gap = r.d2 - r.d1;
-            const float t = 0.35f * relevo(altura, x, y) + 0.3f * (fino.em(x, y) - 0.5f);
-            int c = tomRocha(t, aleatorioDe(r.id, semente));
-            if (gap < 1.2f) c = CONTORNO_ROCHA;
-            else if (gap < 2.2f) c = ROCHA_ESCURA;
-            _putpixel32(b, x, y, c);
+    // Rows of boulders, staggered, from the bottom (the biggest) up.
+    int y = h;
+    int linha = 0;
+    while (y > 0) {
+        const int alto = std::max(9, 17 - linha / 2 + a.inteiro(-2, 2));
+        int x = (linha % 2) ? -a.inteiro(3, 7) : -a.inteiro(0, 3);
+        while (x < w) {
+            const int largo = a.inteiro(12, 20);
+            BITMAP* p = pedra(largo, alto + a.inteiro(0, 3), semente * 31 + static_cast<uint32_t>(linha * 17 + x + 40));
+            draw_sprite(b, p, x, y - p->h + a.inteiro(0, 2));
+            destroy_bitmap(p);
+            x += largo - a.inteiro(2, 4);
         }
-    // A little snow caught on the top of the pile.
+        y -= alto - 3;
+        ++linha;
+    }
+    // Keep the boulders inside the opening's outline.
+    for (int yy = 0; yy < h; ++yy)
+        for (int xx = 0; xx < w; ++xx)
+            if (xx == 0 || xx == w - 1) _putpixel32(b, xx, yy, rosa());
+    // Snow caught on the top of the pile.
+    Ruido fino(semente + 3, 64, 8, 3);
     for (int x = 0; x < w; ++x)
-        for (int y = 0; y < 4; ++y)
-            if (!vazio(b, x, y)) {
-                if (fino.em(x, 0) > 0.35f) _putpixel32(b, x, y, y == 0 ? NEVE_CLARA : NEVE);
+        for (int yy = 0; yy < 6; ++yy)
+            if (!vazio(b, x, yy)) {
+                if (fino.em(x, 0) > 0.35f) {
+                    _putpixel32(b, x, yy, NEVE_CLARA);
+                    if (yy + 1 < h) _putpixel32(b, x, yy + 1, SOMBRA_NEVE);
+                }
                 break;
             }
-    contornoIluminado(b, CONTORNO_ROCHA, escala(ROCHA, 0.6f));
     return b;
 }
 
@@ -684,7 +691,7 @@ BITMAP* viga() {
         for (int x = 0; x < W; ++x) {
             // Lit top face, shaded underside.
             const float t = 0.3f - (y - 1) * 0.09f;
-            const float veio = std::sin((x * 0.18f + 6.0f * grao.em(x, y)) + y * 1.3f);
+            const float veio = std::sin(x * 2 * PI * 2 / W + 6.0f * grao.em(x, y) + y * 1.3f);
             int c = escala(MADEIRA, 0.9f + 0.12f * veio + 0.08f * (fino.em(x, y) - 0.5f));
             c = t >= 0 ? mistura(c, cor(196, 150, 100), t) : mistura(c, cor(52, 32, 22), -t);
             _putpixel32(b, x, y, c);
@@ -894,32 +901,36 @@ BITMAP* monumento(bool aceso) {
 }
 
 std::vector<Quadro> sangueMorte() {
-    // Spreading under the head of a climber lying to the left of his feet
-    // (mirrored by the game when he faces right): a dark pool with a glossy
-    // highlight and a darker rim.
+    // Blood spreading under the head of the dead climber. The game draws it
+    // plain when he faces left and mirrored about the hot spot when he faces
+    // right; he lies with his head about 30 px ahead of his feet, so the
+    // stored pool spreads to the left of the hot spot (his feet, 3 px under
+    // the line he lies on). A dark pool with a darker rim, a glossy
+    // highlight, a thin run towards the feet.
     std::vector<Quadro> v;
+    const float cx = 24, cy = 5;
     for (int q = 0; q < 6; ++q) {
         BITMAP* b = tela(60, 10);
-        const float r = 2.5f + 2.3f * q;
+        const float r = 2.5f + 2.4f * q;
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 60; ++x) {
                 const float wob = 1.0f + 0.12f * std::sin(x * 0.9f + q);
-                const float dx = (x + 0.5f - 44) / (r * 1.5f * wob), dy = (y + 0.5f - 4) / std::max(1.6f, r * 0.33f);
+                const float dx = (x + 0.5f - cx) / (r * 1.5f * wob), dy = (y + 0.5f - cy) / std::max(1.6f, r * 0.32f);
                 const float d = dx * dx + dy * dy;
-                if (d <= 1) _putpixel32(b, x, y, d < 0.55f ? SANGUE : cor(104, 8, 14));
+                if (d <= 1) _putpixel32(b, x, y, d < 0.55f ? SANGUE : cor(100, 8, 14));
             }
-        // A second little pool running off.
         if (q >= 3) {
-            const float r2 = 1.5f + (q - 3) * 1.3f;
+            // A run trickling off towards the feet.
+            const float r2 = 1.5f + (q - 3) * 1.6f;
             for (int y = 0; y < 10; ++y)
                 for (int x = 0; x < 60; ++x) {
-                    const float dx = (x + 0.5f - (44 - r * 1.3f)) / (r2 * 1.6f), dy = (y + 0.5f - 6) / 1.6f;
-                    if (dx * dx + dy * dy <= 1 && vazio(b, x, y)) _putpixel32(b, x, y, cor(104, 8, 14));
+                    const float dx = (x + 0.5f - (cx + r * 1.3f)) / (r2 * 1.7f), dy = (y + 0.5f - (cy + 1.5f)) / 1.5f;
+                    if (dx * dx + dy * dy <= 1 && vazio(b, x, y)) _putpixel32(b, x, y, cor(100, 8, 14));
                 }
         }
-        putpixel(b, 42, 3, cor(210, 90, 90));
-        if (q >= 2) putpixel(b, 41, 3, cor(190, 60, 64));
-        v.push_back({b, 4, 3});
+        putpixel(b, static_cast<int>(cx) - 2, static_cast<int>(cy) - 1, cor(212, 96, 96));
+        if (q >= 2) putpixel(b, static_cast<int>(cx) - 1, static_cast<int>(cy) - 1, cor(186, 58, 62));
+        v.push_back({b, 52, 8});
     }
     return v;
 }
