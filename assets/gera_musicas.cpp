@@ -273,6 +273,27 @@ void prato(Faixa& f, double ini, double amp, double decai, double pan, Ruido& r)
     }
 }
 
+// Snow on the move: noise in a band sliding from f0 to f1 Hz over `dur`,
+// swelling towards its end (a riser) or dying from its start (a roar).
+void massa(Faixa& f, double ini, double dur, double f0, double f1, double amp, bool sobe, Ruido& r) {
+    const size_t i0 = static_cast<size_t>(ini * TAXA);
+    const size_t i1 = std::min(f.tamanho(), i0 + static_cast<size_t>(dur * TAXA));
+    double lp[2] = {0, 0}, bp[2] = {0, 0};
+    for (size_t i = i0; i < i1; ++i) {
+        const double u = static_cast<double>(i - i0) / (i1 - i0);
+        const double centro = f0 * std::pow(f1 / f0, u);
+        const double fc = 2 * std::sin(PI * centro / TAXA);
+        const double env = (sobe ? u * u : (1 - u) * (1 - u)) * std::min(1.0, (i - i0) / 2000.0) *
+                           std::min(1.0, (i1 - i) / 2000.0);
+        for (int lado = 0; lado < 2; ++lado) {
+            const double x = r.proximo();
+            lp[lado] += fc * bp[lado];
+            bp[lado] += fc * (x - lp[lado] - 0.7 * bp[lado]);
+            (lado ? f.d : f.e)[i] += static_cast<float>(bp[lado] * env * amp);
+        }
+    }
+}
+
 void bumbo(Faixa& f, double t, double amp, Ruido& r) { tambor(f, t, 130, 48, amp, 0.04, 11, r); }
 void caixa(Faixa& f, double t, double amp, Ruido& r) { tambor(f, t, 220, 175, amp * 0.45, 1.5, 24, r); }
 void surdo(Faixa& f, double t, double freq, double amp, Ruido& r) { tambor(f, t, freq * 1.5, freq, amp, 0.1, 8, r); }
@@ -423,6 +444,10 @@ void avalanche(Faixa& f) {
             }
             // Drums.
             if (c == 0 && sec.tipo != INTRO && sec.tipo != CODA) prato(f, t0, 0.16, 2.2, 0.3, r);
+            // A swell of snow into the next section; the bridge opens on a roar.
+            if (ultimo && (sec.tipo == CRESCE || sec.tipo == PONTE || sec.tipo == TEMA_C))
+                massa(f, t0, compasso, 300, 5000, 0.16, true, r);
+            if (c == 0 && (sec.tipo == PONTE || sec.tipo == AUGE)) massa(f, t0, 2 * compasso, 900, 120, 0.22, false, r);
             switch (sec.tipo) {
                 case INTRO:
                     surdo(f, t0, 55, 0.4, r);
