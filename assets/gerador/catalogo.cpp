@@ -168,8 +168,10 @@ BITMAP* pedra(int w, int h, uint32_t semente) {
             if (vazio(b, x, y)) continue;
             const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
             const float facetas = std::floor((std::atan2(dy, dx) + PI) / (2 * PI) * 5);
-            const float t = -0.7f * (dx + dy) + 0.25f * (aleatorioDe(static_cast<int>(facetas), semente) - 0.5f) +
-                            0.3f * (fino.em(x, y) - 0.5f);
+            float t = -0.8f * (dx + dy) + 0.35f * (aleatorioDe(static_cast<int>(facetas), semente) - 0.5f) +
+                      0.25f * (fino.em(x, y) - 0.5f);
+            // Four flat tones, as a pixel artist would shade a stone.
+            t = std::round(t * 2.0f) / 2.0f;
             _putpixel32(b, x, y, tomRocha(t, 0.5f));
         }
     contornoIluminado(b, CONTORNO_ROCHA, escala(ROCHA, 0.55f));
@@ -191,6 +193,9 @@ BITMAP* espinhos() {
         line(b, static_cast<int>(x - 1), static_cast<int>(topo + 4), static_cast<int>(x - l + 1.5f), 16, GELO_CLARO);
     }
     contornoIluminado(b, CONTORNO_GELO, cor(110, 170, 210));
+    // The bases stand in the floor's snow: no outline along the bottom row.
+    for (int x = 0; x < 32; ++x)
+        if (!vazio(b, x, 17)) _putpixel32(b, x, 17, mistura(GELO, NEVE, 0.5f));
     // Tips catch the light.
     for (int i = 0; i < 4; ++i) putpixel(b, 4 + i * 8, 17 - alturas[i] + 1, cor(255, 255, 255));
     return b;
@@ -802,28 +807,6 @@ BITMAP* medalhao(int d) {
     return b;
 }
 
-BITMAP* mochila(int w, int h, int c) {
-    // A climbing pack from the side: body, lid, side pocket, straps and a
-    // rolled sleeping mat on top; lit from the left.
-    BITMAP* b = tela(w, h);
-    rectfill(b, 1, 4, w - 2, h - 1, c);
-    discoCheio(b, w / 2.0f, 5, w / 2.0f - 1, c);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (vazio(b, x, y)) continue;
-            const float t = 0.35f - x / static_cast<float>(w) * 0.7f;
-            _putpixel32(b, x, y, t >= 0 ? mistura(c, escala(c, 1.5f), t) : mistura(c, escala(c, 0.55f), -t));
-        }
-    rectfill(b, 1, 4, w - 2, 6, escala(c, 0.8f));                      // the lid
-    rectfill(b, 2, h / 2 + 1, w - 4, h - 3, escala(c, 0.85f));           // pocket
-    hline(b, 2, h / 2 + 1, w - 4, escala(c, 1.25f));
-    vline(b, w / 2, 7, h - 2, escala(c, 0.6f));                          // strap
-    rectfill(b, 1, 0, w - 2, 2, cor(200, 206, 214));                     // the mat
-    hline(b, 1, 0, w - 2, cor(240, 244, 250));
-    contornoIluminado(b, TINTA, cor(50, 46, 52));
-    return b;
-}
-
 BITMAP* monumento(bool aceso) {
     // A climber's grave: a cairn of stones under a wooden cross with a
     // plaque. Once the key is used its medallion hangs on the cross,
@@ -1283,11 +1266,12 @@ BITMAP* comandos() {
     return b;
 }
 
-// A face for the speech balloon, lit from the upper left: hat (Olek's
-// yellow beanie with a pompom, Gaspor's green one with ear flaps), goggles
-// pushed up on it, skin, nose, eyes; frightened: wide eyes, raised brows,
-// open mouth, a bead of sweat.
-BITMAP* rosto(const Roupa& r, bool nervoso, bool olek, int w, int h) {
+// A face for the speech balloon in the climber's own clothes, lit from the
+// upper left: his hat (a knitted cap with a pompom, or a trapper hat with
+// ear flaps), goggles pushed up on it, beard if he has one, a scarf if not;
+// frightened: wide eyes, raised brows, open mouth, a bead of sweat.
+BITMAP* rosto(const Roupa& r, bool nervoso, int w, int h) {
+    const bool barba = r.barba >= 0, abas = r.abas;
     BITMAP* b = tela(w, h);
     const float cx = w / 2.0f, cy = h * 0.55f, rx = w * 0.33f, ry = h * 0.33f;
     auto luz = [](int c, float t) { return t >= 0 ? mistura(c, escala(c, 1.35f), t) : mistura(c, escala(c, 0.6f), -t); };
@@ -1303,12 +1287,11 @@ BITMAP* rosto(const Roupa& r, bool nervoso, bool olek, int w, int h) {
             const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
             if (dx * dx + dy * dy <= 1) _putpixel32(b, x, y, luz(r.pele, -(dx + dy) * 0.35f));
         }
-    // Olek's beard; Gaspor is clean-shaven with a red scarf.
-    if (olek) {
+    if (barba) {
         for (int y = static_cast<int>(cy + ry * 0.15f); y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const float dx = (x + 0.5f - cx) / (rx * 1.02f), dy = (y + 0.5f - cy) / (ry * 1.08f);
-                if (dx * dx + dy * dy <= 1 && !vazio(b, x, y)) _putpixel32(b, x, y, luz(cor(112, 70, 38), -dx * 0.3f));
+                if (dx * dx + dy * dy <= 1 && !vazio(b, x, y)) _putpixel32(b, x, y, luz(r.barba, -dx * 0.3f));
             }
     } else {
         for (int y = static_cast<int>(cy + ry * 0.82f); y < std::min(h, static_cast<int>(cy + ry * 1.2f)); ++y)
@@ -1325,9 +1308,13 @@ BITMAP* rosto(const Roupa& r, bool nervoso, bool olek, int w, int h) {
     const int yPunho = static_cast<int>(topoChapeu) - 3;
     rectfill(b, static_cast<int>(cx - rx * 1.08f), yPunho, static_cast<int>(cx + rx * 1.08f), static_cast<int>(topoChapeu), escala(r.gorro, 0.82f));
     for (int x = static_cast<int>(cx - rx); x < cx + rx; x += 2) vline(b, x, yPunho, static_cast<int>(topoChapeu), escala(r.gorro, 0.68f));
-    if (olek) {
-        discoCheio(b, cx, cy - ry * 1.12f - 2, 3.4f, cor(244, 244, 240));
-        putpixel(b, static_cast<int>(cx) - 1, static_cast<int>(cy - ry * 1.12f) - 4, cor(255, 255, 255));
+    if (!abas) {
+        // The pompom: a round woolly ball, lit on its upper left.
+        const float py = cy - ry * 1.12f - 1.5f;
+        discoCheio(b, cx, py, 4.3f, cor(200, 204, 214));
+        discoCheio(b, cx - 0.6f, py - 0.6f, 3.4f, cor(240, 242, 246));
+        discoCheio(b, cx - 1.4f, py - 1.4f, 1.4f, cor(255, 255, 255));
+        putpixel(b, static_cast<int>(cx) + 2, static_cast<int>(py) + 1, cor(176, 180, 192));
     } else {
         // Ear flaps.
         for (int s = -1; s <= 1; s += 2) {
@@ -1342,7 +1329,7 @@ BITMAP* rosto(const Roupa& r, bool nervoso, bool olek, int w, int h) {
     for (int s = -1; s <= 1; s += 2) {
         const float gx = cx + s * rx * 0.42f;
         discoCheio(b, gx, yOculos + 2, 3.3f, cor(40, 40, 46));
-        discoCheio(b, gx, yOculos + 2, 2.3f, olek ? cor(230, 140, 40) : cor(90, 170, 220));
+        discoCheio(b, gx, yOculos + 2, 2.3f, barba ? cor(230, 140, 40) : cor(90, 170, 220));
         putpixel(b, static_cast<int>(gx) - 1, yOculos + 1, cor(255, 250, 220));
     }
     // Eyes, brows, nose, mouth.
@@ -1557,8 +1544,9 @@ std::vector<Figura> figurasGfx() {
         unica("escada", [] { return escada(84, 8); }),
         unica("itemchave", [] { return medalhao(10); }),
         unica("itemescada", [] { return escada(36, 10); }),
-        unica("mochilaolek", [] { return mochila(12, 20, cor(70, 90, 60)); }),
-        unica("mochilagaspor", [] { return mochila(12, 19, cor(150, 110, 50)); }),
+        // The menu's packs come with the climbers' own clothes and pack colours.
+        unica("mochilaolek", [] { return desenhaMochilaMenu(roupaOlek()); }),
+        unica("mochilagaspor", [] { return desenhaMochilaMenu(roupaGaspor()); }),
         unica("monumentooff", [] { return monumento(false); }),
         unica("monumentoon", [] { return monumento(true); }),
         {"snowhardhit", true, nuvemNeve},
@@ -1596,11 +1584,11 @@ std::vector<Figura> figurasGui() {
     v.push_back(unica("progressosalvo", [] {                                     // 21
         return letreiro(Face::SansNegrito, 13, "Progress saved", cor(236, 244, 255), cor(150, 200, 240), TINTA, 0, 20);
     }));
-    v.push_back(unica("rostoolek", [] { return rosto(roupaOlek(), false, true, 42, 50); }));         // 22
-    v.push_back(unica("rostoolekn", [] { return rosto(roupaOlek(), true, true, 42, 50); }));         // 23
+    v.push_back(unica("rostoolek", [] { return rosto(roupaOlek(), false, 42, 50); }));         // 22
+    v.push_back(unica("rostoolekn", [] { return rosto(roupaOlek(), true, 42, 50); }));         // 23
     v.push_back(unica("rostochave", [] { return medalhao(40); }));                                   // 24
-    v.push_back(unica("rostogaspor", [] { return rosto(roupaGaspor(), false, false, 40, 46); }));    // 25
-    v.push_back(unica("rostogaspn", [] { return rosto(roupaGaspor(), true, false, 40, 46); }));      // 26
+    v.push_back(unica("rostogaspor", [] { return rosto(roupaGaspor(), false, 40, 46); }));    // 25
+    v.push_back(unica("rostogaspn", [] { return rosto(roupaGaspor(), true, 40, 46); }));      // 26
     // Menu items: each pair as wide as the slot that centres it on x 200.
     v.push_back(unica("creditosoff", [] { return item("Credits", false, 94); }));   // 27
     v.push_back(unica("creditoson", [] { return item("Credits", true, 94); }));     // 28
