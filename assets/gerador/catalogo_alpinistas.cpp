@@ -26,7 +26,7 @@ constexpr Tela PAREDEMAC{70, 64, 54, 62}; // axe swing on a wall: the blow reach
 constexpr Tela DEITADO{66, 49, 12, 48};   // hard landing: he pitches forward onto his front
 constexpr Tela PENDURADO{36, 62, 18, 3};  // hanging from a beam: the hands on the hot spot
 constexpr Tela SUBINDO{40, 104, 20, 54};  // pulling up: hands, then knee, then feet on the beam
-constexpr Tela DESCENDO{44, 52, 22, 50};  // lowering from a floor's edge onto the wall below
+constexpr Tela DESCENDO{50, 52, 28, 50};  // lowering from a floor's edge onto the wall below
 constexpr Tela FIMESCALA{46, 64, 16, 62}; // climbing over a wall top that is 13 px above his feet
 
 Pose corpo(float tronco, float c0, float j0, float c1, float j1, float b0, float e0, float b1, float e1) {
@@ -271,6 +271,26 @@ Pose subindo(int q) {
     }
 }
 
+// A pose placed by its joints, in pixels from the hot spot (x forward, y
+// down): the hip, both ankles and both hands.
+struct Apoios {
+    float quadril[2], pePerto[2], peLonge[2], maoPerto[2], maoLonge[2];
+};
+Pose colocado(float tronco, const Apoios& a, bool espelho = false) {
+    Pose p;
+    p.tronco = tronco;
+    p.espelho = espelho;  // then x runs to the left: he faces that way
+    const float hx = a.quadril[0], hy = a.quadril[1];
+    pernaAte(p, 1, a.pePerto[0] - hx, a.pePerto[1] - hy);
+    pernaAte(p, 0, a.peLonge[0] - hx, a.peLonge[1] - hy);
+    bracoAte(p, 1, a.maoPerto[0] - hx, a.maoPerto[1] - hy);
+    bracoAte(p, 0, a.maoLonge[0] - hx, a.maoLonge[1] - hy);
+    p.apoio = Pose::Apoio::Quadril;
+    p.dx = espelho ? -hx : hx;
+    p.dy = hy + alturaQuadril();
+    return p;
+}
+
 // Lowering from the edge of a floor onto the wall below: facing the drop
 // he crouches, turns round (facing the rock), a foot feels over the edge
 // (footstep at 3) and he grips the edge, ready to let himself down.
@@ -280,57 +300,37 @@ Pose descendo(int q) {
         case 0: p = emPe(); break;
         case 1: p = agachado(0.5f); break;
         case 2: p = agachado(0.9f); p.espelho = true; p.braco[0] = p.braco[1] = 0.9f; break;
-        case 3:
-            p = corpo(0.6f, 1.3f, 2.6f, -0.5f, 0.2f, 1.0f, 0.2f, 0.9f, 0.3f);
-            p.espelho = true;
+        case 3:  // kneeling at the edge facing the rock, a foot over the drop
+            p = colocado(0.95f, {{3, -11}, {-5.5f, -4}, {1, -3.5f}, {11, -2.5f}, {9, -2.5f}}, true);
             p.tornozelo[1] = 0.6f;
             break;
-        default:
-            p = agachado(1.0f);
-            p.tronco = 0.85f;
-            p.espelho = true;
-            p.braco[0] = p.braco[1] = 0.5f;
-            p.cotovelo[0] = p.cotovelo[1] = 0.2f;
+        default:  // gripping the edge, ready to let himself down
+            p = colocado(1.05f, {{1.5f, -8.5f}, {-1.5f, -3.5f}, {1, -3.5f}, {8.5f, -2.2f}, {10.5f, -2.2f}}, true);
+            p.cabeca = -0.5f;
             break;
     }
-    p.dx = p.espelho ? 4.0f : -4.0f;
     return p;
 }
 
-// Climbing over the top of the wall (13 px above his feet): the hands on
-// the top, a knee over the edge, the near foot up (footstep at 3), then
-// rising onto it with the trailing foot leaving the rock.
+// Climbing over the top of the wall, which is 13 px above his feet and
+// starts at the hot spot's column: he leans over it with his hands flat on
+// the top, puts the near foot up (footstep at 3) and rises onto it; the
+// trailing foot stays on the rock until the standing frame follows.
 Pose fimEscala(int q) {
-    Pose p;
-    switch (q) {
-        case 0:
-            p = naParede(0);
-            p.braco[0] = p.braco[1] = 2.1f;
-            p.cotovelo[0] = p.cotovelo[1] = 1.0f;
-            p.machado = false;
-            return p;
-        case 1:
-            p = corpo(0.35f, 1.8f, 2.4f, 0.6f, 1.2f, 1.0f, 0.6f, 0.9f, 0.5f);
-            p.apoio = Pose::Apoio::Ponta;
-            return p;
-        case 2:
-            p = corpo(0.55f, 1.9f, 2.7f, 0.4f, 1.0f, 0.6f, 0.3f, 0.5f, 0.2f);
-            p.apoio = Pose::Apoio::Ponta;
-            p.pePlano[1] = false;
-            return p;
-        case 3:
-            p = corpo(0.5f, 1.6f, 2.7f, -0.1f, 0.8f, 0.4f, 0.4f, 0.2f, 0.4f);
-            p.apoio = Pose::Apoio::Ponta;
-            return p;
-        case 4:
-            p = corpo(0.35f, 1.25f, 2.1f, -0.5f, 0.9f, 0.3f, 0.4f, 0.2f, 0.4f);
-            p.apoio = Pose::Apoio::Ponta;
-            return p;
-        default:
-            p = corpo(0.25f, 0.9f, 1.6f, -0.75f, 0.9f, -0.2f, 0.4f, 0.3f, 0.4f);
-            p.apoio = Pose::Apoio::Ponta;
-            return p;
-    }
+    static const Apoios a[6] = {
+        {{-8, -19}, {-6, -9}, {-6.5f, -4.5f}, {4, -15}, {7, -15}},
+        {{-6, -21}, {-2, -12}, {-6.5f, -4.5f}, {6, -15}, {9, -15}},
+        {{-3, -22}, {1.5f, -17.5f}, {-6, -4.5f}, {8, -15}, {10, -15}},
+        {{-1, -22.5f}, {3, -16.5f}, {-5.5f, -4.5f}, {9, -15.5f}, {11, -15.5f}},
+        {{1, -23}, {4, -16.5f}, {-5, -4.2f}, {8, -17}, {9, -17}},
+        {{3, -23}, {5, -16.5f}, {-4.5f, -4}, {12, -24}, {-4, -26}},
+    };
+    static const float tr[6] = {0.75f, 0.7f, 0.6f, 0.55f, 0.45f, 0.3f};
+    Pose p = colocado(tr[q], a[q]);
+    p.cabeca = -0.3f;
+    p.tornozelo[0] = 0.7f;  // the trailing toes on the rock
+    p.pePlano[1] = q >= 2;
+    return p;
 }
 
 }  // namespace

@@ -436,7 +436,7 @@ BITMAP* desenhaAlpinista(const Pose& p, const Roupa& r, int w, int h, int hotx, 
         case Pose::Apoio::Quadril:
             // Never below the line he stands on (a heel strike reaches a
             // little lower than the straight leg).
-            ay = std::max(Folha::OY + static_cast<int>(alturaQuadril()), fundo + 1);
+            ay = std::max(Folha::OY + static_cast<int>(alturaQuadril()), fundo + 1 + static_cast<int>(std::lround(p.dy)));
             break;
     }
     const int sx = hotx - ax + static_cast<int>(std::lround(p.dx));
@@ -463,28 +463,33 @@ BITMAP* desenhaAlpinista(const Pose& p, const Roupa& r, int w, int h, int hotx, 
 }
 
 BITMAP* desenhaCarregandoGaspor(int quadro, int w, int h, int hotx, int hoty) {
-    // Gaspor limp on Olek's back, slumped over his shoulder, his thighs
-    // round Olek's waist and his arms hanging; Olek bent under the load,
-    // both hands back under the companion's knees. Olek's legs come from the
-    // walking-legs frames drawn under this picture.
+    // Gaspor limp on Olek's back: his hip at Olek's lower back, slumped
+    // forward with his head on Olek's shoulder, his thighs round Olek's
+    // waist, his shins and arms hanging. Olek bends under the load, his
+    // hands under the companion's knees. Olek's legs come from the walking
+    // legs frame drawn under this picture (same canvas, same hip).
+    const P quadrilG = {-10.5f, -1.5f};
     Pose g;
     g.tronco = 0.5f;
-    g.cabeca = 0.5f;
+    g.cabeca = 0.55f;
     g.coxa[0] = 1.35f, g.coxa[1] = 1.5f;
-    g.joelho[0] = 1.7f, g.joelho[1] = 1.85f;
-    g.braco[0] = 0.9f + 0.05f * (quadro % 2), g.braco[1] = 1.15f;
-    g.cotovelo[0] = g.cotovelo[1] = 0.5f;
+    g.joelho[0] = 1.45f, g.joelho[1] = 1.6f;
+    g.braco[0] = 0.5f + 0.05f * (quadro % 2), g.braco[1] = 0.75f;
+    g.cotovelo[0] = g.cotovelo[1] = 0.3f;
+    g.tornozelo[0] = g.tornozelo[1] = 0.6f;
     g.mochila = false;
     g.apoio = Pose::Apoio::Quadril;
-    g.dx = -5, g.dy = -17;
+    g.dx = quadrilG.x, g.dy = quadrilG.y;
+    const Esqueleto eg = monta(g);
     BITMAP* gb = desenhaAlpinista(g, roupaGaspor(), w, h, hotx, hoty);
     Pose p;
     p.pernas = false;
     p.mochila = false;
-    p.tronco = 0.42f;
-    p.cabeca = -0.3f;
-    p.braco[0] = -0.5f, p.cotovelo[0] = 0.9f;
-    p.braco[1] = -0.35f, p.cotovelo[1] = 1.1f;
+    p.tronco = 0.4f;
+    p.cabeca = -0.35f;
+    const P joelhoG = quadrilG + eg.joelho[1];
+    bracoAte(p, 1, joelhoG.x + 0.5f, joelhoG.y + 1.5f);
+    bracoAte(p, 0, joelhoG.x - 1.0f, joelhoG.y + 1.0f);
     p.apoio = Pose::Apoio::Quadril;
     BITMAP* b = desenhaAlpinista(p, roupaOlek(), w, h, hotx, hoty);
     // Gaspor is behind Olek: he shows only where Olek is not.
