@@ -421,20 +421,31 @@ BITMAP* mancha(int w, int h, uint32_t semente) {
     BITMAP* b = tela(w, h);
     BITMAP* cerne = tela(w, h);
     Aleatorio a(semente);
+    // Flattened blots: the stain lies on the ground, seen from the side.
+    auto elipse = [](BITMAP* alvo, float ex, float ey, float rx, float ry, int c) {
+        for (int y = 0; y < alvo->h; ++y)
+            for (int x = 0; x < alvo->w; ++x) {
+                const float dx = (x + 0.5f - ex) / rx, dy = (y + 0.5f - ey) / ry;
+                if (dx * dx + dy * dy <= 1) _putpixel32(alvo, x, y, c);
+            }
+    };
     for (int i = 0; i < 9; ++i) {
-        const float x = static_cast<float>(a.entre(w * 0.28, w * 0.72)), y = static_cast<float>(a.entre(h * 0.32, h * 0.68));
-        const float r = static_cast<float>(a.entre(h * 0.16, h * 0.32));
-        discoCheio(b, x, y, r, cor(190, 40, 46));
-        discoCheio(cerne, x, y, r * 0.6f, SANGUE);
+        const float x = static_cast<float>(a.entre(w * 0.22, w * 0.78)), y = static_cast<float>(a.entre(h * 0.4, h * 0.65));
+        const float r = static_cast<float>(a.entre(h * 0.22, h * 0.4));
+        elipse(b, x, y, r * 1.3f, r * 0.6f, cor(190, 40, 46));
+        elipse(cerne, x, y, r * 0.8f, r * 0.36f, SANGUE);
     }
     for (int i = 0; i < 6; ++i)
-        discoCheio(b, static_cast<float>(a.entre(1, w - 2.0)), static_cast<float>(a.entre(1, h - 2.0)),
-                   static_cast<float>(a.entre(0.6, 1.2)), SANGUE);
+        discoCheio(b, static_cast<float>(a.entre(1, w - 2.0)), static_cast<float>(a.entre(h * 0.5, h - 1.5)),
+                   static_cast<float>(a.entre(0.6, 1.1)), SANGUE);
     draw_sprite(b, cerne, 0, 0);
     destroy_bitmap(cerne);
+    // Where it soaks out into the snow the edge is paler, not outlined.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (!vazio(b, x, y) && (vazio(b, x + 1, y) || vazio(b, x, y + 1))) _putpixel32(b, x, y, cor(96, 6, 12));
+            if (!vazio(b, x, y) && _getpixel32(b, x, y) != SANGUE &&
+                (vazio(b, x + 1, y) || vazio(b, x, y + 1) || vazio(b, x - 1, y) || vazio(b, x, y - 1)))
+                _putpixel32(b, x, y, cor(206, 84, 96));
     return b;
 }
 
