@@ -981,27 +981,56 @@ std::vector<Quadro> nuvemNeve() {
 
 std::vector<Quadro> sprayPiolet() {
     // Chips of ice and snow flying back from the strike point on the wall
-    // (on the right): a flash, then a fan of chips that spreads and falls.
+    // (on the right): a flash and a burst, then a fan of chips that spreads,
+    // thins and drops.
     std::vector<Quadro> v;
     for (int q = 0; q < 4; ++q) {
-        BITMAP* b = tela(20, 18);
+        BITMAP* b = tela(22, 20);
         Aleatorio a(107);
-        if (q == 0) {
-            // The flash of the blow.
-            membro(b, 13, 9, 18, 9, 0.6f, NEVE_CLARA);
-            membro(b, 16, 6, 16, 12, 0.5f, NEVE);
+        if (q <= 1) {
+            // The flash of the blow: a small star.
+            const float r = q == 0 ? 3.5f : 2.5f;
+            membro(b, 18 - r, 10, 18 + r * 0.6f, 10, 0.55f, NEVE_CLARA);
+            membro(b, 18, 10 - r, 18, 10 + r, 0.55f, NEVE_CLARA);
+            discoCheio(b, 18, 10, 1.3f, cor(255, 255, 255));
         }
-        for (int i = 0; i < 10; ++i) {
-            const float d = 2 + 4.0f * q * static_cast<float>(a.entre(0.5, 1.0));
-            const float ang = static_cast<float>(a.entre(PI * 0.68, PI * 1.32));
-            const float x = 17 + d * std::cos(ang), y = 9 + d * std::sin(ang) + 0.6f * q * q;
-            const float r = q < 2 ? 1.1f : 0.7f;
+        for (int i = 0; i < 14; ++i) {
+            const float d = 1.5f + (3.0f + 0.4f * q) * q * static_cast<float>(a.entre(0.15, 1.0));
+            const float ang = static_cast<float>(a.entre(PI * 0.72, PI * 1.28));
+            const float x = 18 + d * std::cos(ang), y = 10 + d * std::sin(ang) + 0.7f * q * q;
+            if (q == 3 && i % 3 == 0) continue;  // thinning out
+            const float r = q < 2 ? 1.2f : (q == 2 ? 0.9f : 0.7f);
             discoCheio(b, x, y, r, i % 3 == 0 ? GELO : NEVE);
-            if (i % 2 == 0) putpixel(b, static_cast<int>(x + 1), static_cast<int>(y + 1), cor(130, 160, 200));
+            if (i % 2 == 0 && !vazio(b, static_cast<int>(x), static_cast<int>(y)))
+                putpixel(b, static_cast<int>(x + 1), static_cast<int>(y + 1), cor(120, 150, 196));
         }
-        v.push_back({b, 17, 9});
+        v.push_back({b, 18, 10});
     }
     return v;
+}
+
+// Blood splashed over the clock in the death stages: a blot thrown at
+// the glass with drops and streaks flung out from it.
+BITMAP* respingo() {
+    BITMAP* b = tela(24, 16);
+    Aleatorio a(701);
+    discoCheio(b, 11, 8, 4.5f, SANGUE);
+    for (int i = 0; i < 7; ++i) {
+        const float ang = static_cast<float>(a.entre(0, 2 * PI));
+        const float d = static_cast<float>(a.entre(3.5, 9.0));
+        membro(b, 11, 8, 11 + d * std::cos(ang) * 1.2f, 8 + d * std::sin(ang) * 0.7f, 0.7f, SANGUE);
+        discoCheio(b, 11 + (d + 1.5f) * std::cos(ang) * 1.2f, 8 + (d + 1.5f) * std::sin(ang) * 0.7f,
+                   static_cast<float>(a.entre(0.6, 1.3)), SANGUE);
+    }
+    // A run dripping down from the blot.
+    membro(b, 12, 10, 12, 15, 0.8f, SANGUE);
+    discoCheio(b, 12, 14.5f, 1.1f, SANGUE);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 24; ++x)
+            if (!vazio(b, x, y) && (vazio(b, x + 1, y) || vazio(b, x, y + 1))) _putpixel32(b, x, y, cor(90, 4, 10));
+    putpixel(b, 9, 6, cor(214, 90, 96));
+    putpixel(b, 10, 6, cor(180, 50, 56));
+    return b;
 }
 
 BITMAP* garrafa() {
@@ -1548,7 +1577,7 @@ std::vector<Figura> figurasCenario() {
 
 std::vector<Figura> figurasGfx() {
     return {
-        unica("bloodsplash", [] { return mancha(24, 16, 701); }),
+        unica("bloodsplash", respingo),
         unica("extra", garrafa),
         {"deathblood", true, sangueMorte},
         {"delta", true, bandeirinha},
