@@ -503,88 +503,27 @@ BITMAP* desenhaCarregandoGaspor(int quadro, int w, int h, int hotx, int hoty) {
 
 BITMAP* desenhaMochilaMenu(const Roupa& r) {
     // A tall expedition pack: the climber's own pack (in his frame, drawn
-    // over this) becomes its lower pocket; a sleeping mat and a tent bag
-    // ride on top, reaching above his head.
+    // over this) becomes its lower pocket; a sleeping mat rides on top,
+    // above his head. Drawn on the figure's sheet with its corner on the
+    // hip point, so it gets the same tones, lines and outline.
     const int w = 14, h = 24;
-    BITMAP* b = tela(w, h);
     Figura fig;
     Pose p;
     Desenhista d(p, fig);
-    auto at = [](float x, float y) { return P{x - Folha::OX, y - Folha::OY}; };
     d.novo();
-    d.capsula(at(Folha::OX + 7.0f, Folha::OY + 9.0f), at(Folha::OX + 7.0f, Folha::OY + 20.0f), 5.2f, r.mochila);
-    d.capsula(at(Folha::OX + 4.2f, Folha::OY + 14.0f), at(Folha::OX + 4.2f, Folha::OY + 19.0f), 0.6f,
-              escala(r.mochila, 0.62f), true);  // side strap
+    d.capsula({7.0f, 9.0f}, {7.0f, 20.0f}, 5.2f, r.mochila);
+    d.capsula({4.2f, 14.0f}, {4.2f, 19.0f}, 0.6f, escala(r.mochila, 0.62f), true);  // side strap
     d.novo();
-    d.capsula(at(Folha::OX + 7.0f, Folha::OY + 6.6f), at(Folha::OX + 7.0f, Folha::OY + 8.2f), 4.6f,
-              escala(r.mochila, 0.82f));  // lid
+    d.capsula({7.0f, 6.6f}, {7.0f, 8.2f}, 4.6f, escala(r.mochila, 0.82f));  // lid
     d.novo();
-    d.capsula(at(Folha::OX + 3.2f, Folha::OY + 3.0f), at(Folha::OX + 10.8f, Folha::OY + 3.0f), 2.1f,
-              cor(132, 160, 196));  // mat
+    d.capsula({3.2f, 3.0f}, {10.8f, 3.0f}, 2.1f, cor(132, 160, 196));  // mat
     contorna(fig.folha);
+    BITMAP* b = tela(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int c = fig.folha.c[(y + Folha::OY) * Folha::W + x + Folha::OX];
             if (c >= 0) _putpixel32(b, x, y, c);
         }
-    return b;
-}
-
-BITMAP* desenhaRosto(const Roupa& r, bool nervoso, bool barba, int w, int h) {
-    BITMAP* b = tela(w, h);
-    const float cx = w / 2.0f, cy = h * 0.56f, raio = std::min(w, h) * 0.36f;
-    const int linha = CONTORNO;
-    discoCheio(b, cx, cy + raio * 0.9f, raio * 1.05f, linha);  // collar
-    discoCheio(b, cx, cy + raio * 0.9f, raio * 1.05f - 1.5f, r.jaqueta);
-    if (r.abas) {  // ear flaps of the trapper hat
-        for (int s = -1; s <= 1; s += 2) {
-            discoCheio(b, cx + s * raio * 0.95f, cy + raio * 0.2f, raio * 0.42f + 1.5f, linha);
-            discoCheio(b, cx + s * raio * 0.95f, cy + raio * 0.2f, raio * 0.42f, r.gorro);
-        }
-    }
-    discoCheio(b, cx, cy, raio + 1.5f, linha);
-    discoCheio(b, cx, cy, raio, r.pele);
-    if (barba) {
-        for (int y = static_cast<int>(cy + raio * 0.3f); y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-                if (dx * dx + dy * dy < raio * raio) _putpixel32(b, x, y, r.barba >= 0 ? r.barba : cor(110, 72, 40));
-            }
-    }
-    // The cap down to the brow, its brim, and the goggles pushed up on it.
-    for (int y = 0; y < static_cast<int>(cy - raio * 0.25f); ++y)
-        for (int x = 0; x < w; ++x) {
-            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-            if (dx * dx + dy * dy < (raio + 1.5f) * (raio + 1.5f)) _putpixel32(b, x, y, r.gorro);
-        }
-    rectfill(b, static_cast<int>(cx - raio - 1), static_cast<int>(cy - raio * 0.45f), static_cast<int>(cx + raio + 1),
-             static_cast<int>(cy - raio * 0.2f), r.abas ? cor(236, 226, 200) : escala(r.gorro, 0.8f));
-    rectfill(b, static_cast<int>(cx - raio - 1), static_cast<int>(cy - raio * 0.78f), static_cast<int>(cx + raio + 1),
-             static_cast<int>(cy - raio * 0.62f), cor(50, 50, 60));
-    for (int s = -1; s <= 1; s += 2) {
-        discoCheio(b, cx + s * raio * 0.38f, cy - raio * 0.7f, raio * 0.2f + 1.0f, cor(50, 50, 60));
-        discoCheio(b, cx + s * raio * 0.38f, cy - raio * 0.7f, raio * 0.2f, cor(110, 200, 236));
-    }
-    if (!r.abas) {
-        discoCheio(b, cx, cy - raio - 2.5f, 3.2f, linha);
-        discoCheio(b, cx, cy - raio - 2.5f, 2.2f, cor(244, 244, 240));
-    }
-    // Eyes and mouth.
-    const float oy = cy + raio * 0.05f, ox = raio * 0.38f;
-    for (int s = -1; s <= 1; s += 2) {
-        if (nervoso) {
-            discoCheio(b, cx + s * ox, oy, 2.4f, cor(250, 250, 250));
-            discoCheio(b, cx + s * ox, oy, 1.1f, cor(20, 20, 30));
-            membro(b, cx + s * (ox - 2), oy - 4.5f, cx + s * (ox + 2), oy - 3.0f, 0.6f, cor(60, 40, 30));
-        } else {
-            discoCheio(b, cx + s * ox, oy, 1.4f, cor(20, 20, 30));
-        }
-    }
-    if (nervoso) {
-        discoCheio(b, cx, cy + raio * 0.55f, 2.6f, cor(70, 20, 20));
-    } else {
-        membro(b, cx - 3, cy + raio * 0.5f, cx + 3, cy + raio * 0.5f, 0.6f, cor(90, 40, 36));
-    }
     return b;
 }
 

@@ -69,9 +69,6 @@ BITMAP* desenhaCarregandoGaspor(int quadro, int w, int h, int hotx, int hoty);
 // frame shows his own pack in front of it.
 BITMAP* desenhaMochilaMenu(const Roupa& r);
 
-// Faces for the speech balloon.
-BITMAP* desenhaRosto(const Roupa& r, bool nervoso, bool barba, int w, int h);
-
 }  // namespace ger
 
 #endif
