@@ -1061,7 +1061,7 @@ BITMAP* garrafa() {
 BITMAP* letreiro(Face f, int px, const std::string& s, int topo, int base, int contornoC, int minW, int minH,
                  bool sublinhado = false, int corSublinhado = 0) {
     const int tw = larguraTexto(f, px, s);
-    const int w = std::max(minW, tw + 5), h = std::max(minH, ascendente(f, px) + descendente(f, px) + 4);
+    const int w = std::max(minW, tw + 3), h = std::max(minH, ascendente(f, px) + descendente(f, px) + 4);
     BITMAP* b = tela(w, h);
     const int asc = ascendente(f, px);
     const int yBase = (h - (asc + descendente(f, px))) / 2 + asc - (sublinhado ? 1 : 0);
@@ -1188,21 +1188,25 @@ BITMAP* logo() {
     poligonoCheio(b, {{cx, 4}, {cx - 12, 22}, {cx - 6, 20}, {cx - 1, 26}, {cx + 5, 19}, {cx + 12, 22}}, NEVE);
     poligonoCheio(b, {{cx, 4}, {cx + 12, 22}, {cx + 5, 19}, {cx + 2, 14}}, SOMBRA_NEVE);
     poligonoCheio(b, {{cx + 36, 24}, {cx + 30, 31}, {cx + 38, 30}, {cx + 44, 34}}, NEVE);
-    // The foot of the peak fades out in an ordered dither behind the
-    // letters; only the ridge is outlined.
-    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    for (int y = 48; y < h; ++y)
+    // A bank of cloud hides the foot of the peak behind the letters.
+    for (int y = 56; y < h; ++y)
+        for (int x = 0; x < w; ++x) _putpixel32(b, x, y, rosa());
+    Aleatorio nuvem(181);
+    for (float x = 22; x < w - 22; x += 6.5f) {
+        const float r = static_cast<float>(nuvem.entre(4.5, 7.0));
+        const float y = 57 + static_cast<float>(nuvem.entre(-1.5, 1.5));
+        discoCheio(b, x, y, r, SOMBRA_NEVE);
+        discoCheio(b, x - r * 0.25f, y - r * 0.3f, r * 0.72f, NEVE);
+        discoCheio(b, x - r * 0.45f, y - r * 0.5f, r * 0.3f, NEVE_CLARA);
+    }
+    // Outline the ridge and the cloud's edge (only where it meets the
+    // outside).
+    std::vector<int> borda;
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if ((bayer[y % 4][x % 4] + 0.5f) / 16.0f > (66.0f - y) / 18.0f) _putpixel32(b, x, y, rosa());
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < 64; ++y)
-            if (!vazio(b, x, y)) {
-                _putpixel32(b, x, y, cor(20, 26, 48));
-                break;
-            }
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < w; ++x)
-            if (!vazio(b, x, y) && (vazio(b, x - 1, y) || vazio(b, x + 1, y))) _putpixel32(b, x, y, cor(20, 26, 48));
+            if (!vazio(b, x, y) && (vazio(b, x - 1, y) || vazio(b, x + 1, y) || vazio(b, x, y - 1) || vazio(b, x, y + 1)))
+                borda.push_back(y * w + x);
+    for (int p : borda) _putpixel32(b, p % w, p / w, cor(20, 26, 48));
     const int yBase = 78;
     // Shadow, then the letters: white at the top, ice blue below, with
     // a frosty highlight line.
@@ -1286,10 +1290,11 @@ BITMAP* comandos() {
     escreve(b, Face::Sans, 10, "walk, climb", x0 + 2, y + 10, texto, -1);
     y += 17;
     // Double tap to run.
-    tecla(b, 5, y, 12, 0);
-    tecla(b, 18, y, 12, 0);
-    escreve(b, Face::SansNegrito, 8, "or", 32, y + 9, cor(150, 170, 210), -1);
-    tecla(b, 43, y, 12, 1);
+    tecla(b, 3, y, 11, 0);
+    tecla(b, 14, y, 11, 0);
+    escreve(b, Face::SansNegrito, 9, "/", 27, y + 10, cor(150, 170, 210), -1);
+    tecla(b, 32, y, 11, 1);
+    tecla(b, 43, y, 11, 1);
     escreve(b, Face::Sans, 10, "twice: run", x0 + 2, y + 10, texto, -1);
     y += 17;
     tecla(b, 24, y, 12, 3);
