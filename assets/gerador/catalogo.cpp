@@ -264,7 +264,8 @@ BITMAP* fundo() {
             int c = ceu(static_cast<float>(y));
             // Streaks of cirrus: stretched noise, thin bands.
             const float n = nuvem.em(x * 0.5f, y * 3.0f) * 0.7f + nuvemFina.em(x * 0.5f, y * 2.0f) * 0.3f;
-            const float banda = limita((n - 0.58f) * 4.0f) * limita(1 - std::fabs(y - 70.0f) / 60.0f);
+            float banda = limita((n - 0.58f) * 4.0f) * limita(1 - std::fabs(y - 70.0f) / 60.0f);
+            banda = std::round(banda * 3.0f) / 3.0f;  // two or three crisp tones per cloud
             c = mistura(c, cor(214, 220, 238), banda * 0.55f);
             _putpixel32(b, x, y, c);
         }
@@ -292,13 +293,15 @@ BITMAP* fundo() {
                 // Gullies run down the faces, slanted with them.
                 const float g = sulco.em(x + fundoY * inclinacao * 2.0f, y * 0.35f);
                 float luz = limita(0.5f + inclinacao * 1.6f + 0.3f * (g - 0.5f));
+                // Flat bands of light, as a painted pixel backdrop has.
+                luz = std::round(luz * 5.0f) / 5.0f;
                 int face = mistura(s.escuro, s.claro, luz);
                 // Snow down to a ragged line, thinner on steep faces.
                 const float linhaNeve = s.altura * s.neve * (0.6f + 0.6f * neveR.em(x, y * 0.5f)) *
                                         (1.0f - 0.5f * limita(std::fabs(inclinacao)));
                 if (fundoY < linhaNeve) {
                     const int neve = mistura(cor(170, 184, 218), cor(248, 250, 255), luz);
-                    face = mistura(neve, face, limita((fundoY - linhaNeve + 6) / 6.0f));
+                    face = fundoY < linhaNeve - 2 ? neve : mistura(neve, face, 0.5f);
                 }
                 // Haze: towards the sky colour with distance and down into
                 // the valleys.
