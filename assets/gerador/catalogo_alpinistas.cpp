@@ -17,9 +17,9 @@ struct Tela {
     int w, h, hotx, hoty;
 };
 constexpr Tela PADRAO{32, 49, 16, 48};    // balance legs and torso (the composites are 32x49)
-constexpr Tela NORMAL{40, 49, 20, 48};    // standing, walking, crouching: room for the pack and a stride
+constexpr Tela NORMAL{44, 49, 22, 48};    // standing, walking, crouching: room for the pack and a stride
 constexpr Tela CARREGA{33, 49, 16, 48};   // the ending's carrying body over the walking legs
-constexpr Tela QUEDA{40, 62, 20, 60};     // falling: arms above the head
+constexpr Tela QUEDA{50, 62, 24, 60};     // falling: arms above the head
 constexpr Tela PAREDE{38, 62, 31, 60};    // on a wall to his right: the toes touch the wall on the hot spot column
 constexpr Tela MACHADO{54, 64, 20, 62};   // axe swing on a floor: room in front and above
 constexpr Tela PAREDEMAC{70, 64, 54, 62}; // axe swing on a wall: the blow reaches behind him
@@ -101,8 +101,8 @@ Pose naParede(int q) {
     const int o = (q + 4) % 8;
     pernaAte(p, 1, q == 7 ? 2.5f : 3.8f, pe[q]);
     pernaAte(p, 0, o == 7 ? 2.5f : 3.8f, pe[o]);
-    bracoAte(p, 1, q >= 4 && q <= 6 ? 7.6f : 8.8f, mao[q]);
-    bracoAte(p, 0, o >= 4 && o <= 6 ? 7.6f : 8.8f, mao[o]);
+    bracoAte(p, 1, q >= 4 && q <= 6 ? 6.6f : 7.6f, mao[q]);
+    bracoAte(p, 0, o >= 4 && o <= 6 ? 6.6f : 7.6f, mao[o]);
     p.tornozelo[0] = p.tornozelo[1] = -0.2f;
     p.pePlano[0] = p.pePlano[1] = true;
     p.apoio = Pose::Apoio::Ponta;
@@ -120,7 +120,7 @@ Pose caindo(int q, bool machado) {
     p.cabeca = -0.3f;
     p.assustado = true;
     p.tornozelo[0] = p.tornozelo[1] = 0.4f;
-    return machado ? comMachado(p, 1.0f + 0.3f * (q % 2)) : p;
+    return machado ? comMachado(p, 0.25f + 0.2f * (q % 2)) : p;
 }
 
 // Axe swing on a floor: ready, raise, wind up behind the head, the blow at
@@ -339,7 +339,7 @@ std::vector<Figura> figurasOlek() {
     return {
         anim("ag", 3, NORMAL, [](int q) { return agachado(0.4f + 0.3f * q); }),
         anim("aglev", 1, NORMAL, [](int) { return agachado(0.45f); }),
-        anim("agmac", 3, NORMAL, [](int q) { return bengala(agachado(0.4f + 0.3f * q), PI - 0.35f - 0.25f * q); }),
+        anim("agmac", 3, NORMAL, [](int q) { return bengala(agachado(0.4f + 0.3f * q), PI - 0.3f - 0.15f * q); }),
         anim("aglevmac", 1, NORMAL, [](int) { return bengala(agachado(0.45f), PI - 0.4f); }),
         anim("borda", 3, PENDURADO, pendurado),
         anim("bordasobe", 8, SUBINDO, subindo),
@@ -364,7 +364,7 @@ std::vector<Figura> figurasOlek() {
              [](int q) {
                  // Arms out for balance; 0 leans forward, 2 back.
                  const float l = 0.3f * (1 - q);
-                 Pose p = corpo(l, 0, 0, 0, 0, -1.25f + 0.6f * l, 0.5f, 1.3f + 0.6f * l, -0.6f);
+                 Pose p = corpo(l, 0, 0, 0, 0, -1.05f + 0.45f * l, 0.8f, 1.1f + 0.45f * l, -0.85f);
                  p.cabeca = -0.5f * l;
                  p.pernas = false;
                  p.apoio = Pose::Apoio::Quadril;
@@ -396,7 +396,17 @@ std::vector<Figura> figurasGaspor() {
     const Roupa g = roupaGaspor();
     return {
         anim("gandando", 8, NORMAL, [](int q) { return andando(q, 0.46f); }, g),
-        anim("gcai", 4, QUEDA, [](int q) { return caindo((q + 1) % 4, false); }, g),
+        anim("gcai", 4, QUEDA,
+             [](int q) {
+                 // Torn off the wall on his right: tipping back, both hands
+                 // still reaching for the rock.
+                 Pose p = caindo((q + 1) % 4, false);
+                 p.tronco = -0.2f - 0.08f * q;
+                 p.braco[1] = 2.3f - 0.1f * q, p.braco[0] = 2.0f + 0.15f * (q % 2);
+                 p.cotovelo[0] = p.cotovelo[1] = 0.2f;
+                 return p;
+             },
+             g),
         anim("gparede", 8, PAREDE, naParede, g),
         {"gmorto", false,
          [g] {
@@ -406,7 +416,7 @@ std::vector<Figura> figurasGaspor() {
              p.cabeca = -0.3f;
              p.mochila = false;
              p.tornozelo[0] = p.tornozelo[1] = 0.8f;
-             return std::vector<Quadro>{{desenhaAlpinista(p, g, 56, 30, 50, 28)}};
+             return std::vector<Quadro>{{desenhaAlpinista(p, g, 64, 34, 56, 32)}};
          }},
     };
 }
