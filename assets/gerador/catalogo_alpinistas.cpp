@@ -72,8 +72,11 @@ Pose agachado(float t) {
 Pose andando(int q, float passada, float joelhos = 1.0f) {
     const float f = 2 * PI * (q - 1) / 8.0f;
     const float s = std::cos(f), l = std::sin(f);
-    Pose p = corpo(0.12f, passada * s, 0.1f + joelhos * 0.75f * std::max(0.0f, -l) + 0.15f * std::max(0.0f, -s),
-                   -passada * s, 0.1f + joelhos * 0.75f * std::max(0.0f, l) + 0.15f * std::max(0.0f, s),
+    // The knees give a little as the body passes over the standing foot,
+    // so the head bobs by a pixel or two rather than by the full stride.
+    const float passa = 0.4f * (1 - std::fabs(s));
+    Pose p = corpo(0.12f, passada * s, 0.1f + passa + joelhos * 0.75f * std::max(0.0f, -l) + 0.15f * std::max(0.0f, -s),
+                   -passada * s, 0.1f + passa + joelhos * 0.75f * std::max(0.0f, l) + 0.15f * std::max(0.0f, s),
                    -0.5f * s, 0.35f + 0.2f * std::max(0.0f, -s), 0.5f * s, 0.35f + 0.2f * std::max(0.0f, s));
     // The foot behind the body is flat on the snow; the leading foot lands
     // heel first and the lifted one trails its toes.
@@ -379,10 +382,10 @@ std::vector<Figura> figurasOlek() {
         anim("empe", 1, NORMAL, [](int) { return emPe(); }),
         anim("empemac", 1, NORMAL, [](int) { Pose p = emPe(); p.braco[1] = 0.3f, p.cotovelo[1] = 0.3f; return bengala(p); }),
         anim("pisomac", 7, MACHADO, golpePiso),
-        anim("anda", 8, NORMAL, [](int q) { return andando(q, 0.5f); }),
+        anim("anda", 8, NORMAL, [](int q) { return andando(q, 0.46f); }),
         anim("andamac", 8, NORMAL,
              [](int q) {
-                 Pose p = andando(q, 0.5f);
+                 Pose p = andando(q, 0.46f);
                  p.braco[1] = 0.3f + 0.6f * p.braco[1];
                  p.cotovelo[1] = 0.35f;
                  return bengala(p, PI - 0.1f - 0.5f * p.braco[1]);
@@ -395,7 +398,7 @@ std::vector<Figura> figurasOlek() {
 std::vector<Figura> figurasGaspor() {
     const Roupa g = roupaGaspor();
     return {
-        anim("gandando", 8, NORMAL, [](int q) { return andando(q, 0.46f); }, g),
+        anim("gandando", 8, NORMAL, [](int q) { return andando(q, 0.42f); }, g),
         anim("gcai", 4, QUEDA,
              [](int q) {
                  // Torn off the wall on his right: tipping back, both hands
