@@ -65,7 +65,6 @@ struct Forma {
     bool plana = false;                     // one tone, no shading
     P corteN = {0, 0};                      // keep only where dot(p - a, corteN) lies in [corteMin, corteMax]
     float corteMin = -1e9f, corteMax = 1e9f;
-    bool semLinha = false;                  // casts no line on the parts behind (small details)
 };
 
 struct Folha {
@@ -136,7 +135,6 @@ struct Figura {
     std::vector<P> solas;  // sole centres (for the feet contact), in sheet units around the hip
     std::vector<P> maos;
     P joelho{0, 0};
-    float rJoelho = 2.6f;
 };
 
 struct Desenhista {
@@ -157,7 +155,9 @@ struct Desenhista {
 
     int novo(bool semLinha = false) {
         ++grupo;
-        fig.folha.linhaNao[static_cast<size_t>(grupo)] = semLinha;
+        auto& nao = fig.folha.linhaNao;
+        if (nao.size() <= static_cast<size_t>(grupo)) nao.resize(static_cast<size_t>(grupo) + 1, false);
+        nao[static_cast<size_t>(grupo)] = semLinha;
         return grupo;
     }
     void capsula(P a, P b, float r, int c, bool plana = false) {
