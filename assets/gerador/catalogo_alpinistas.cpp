@@ -236,10 +236,13 @@ Pose levantando(int q, bool machado) {
 // Hanging from a beam by both hands: frame 0 the catch (arms bent, legs
 // swung forward), 1 swinging back, 2 the hanging frame.
 Pose pendurado(int q) {
-    static const float pe[3] = {0.55f, -0.25f, 0.12f}, co[3] = {0.5f, -0.4f, 0.0f};
-    Pose p = corpo(0.02f * (1 - q), pe[q], 0.5f, pe[q] + 0.2f, 0.25f, PI - 0.2f + co[q] * 0.2f, -0.2f * (q == 0),
-                   PI - 0.05f + co[q] * 0.2f, -0.25f * (q == 0));
-    p.cabeca = -0.4f;
+    static const float pe[3] = {0.55f, -0.25f, 0.12f}, tr[3] = {0.05f, -0.15f, -0.08f}, alto[3] = {-22.0f, -26.0f, -26.0f};
+    Pose p = corpo(tr[q], pe[q], 0.5f, pe[q] + 0.2f, 0.25f, 0, 0, 0, 0);
+    // The beam runs in front of his face: the hands a little ahead of the
+    // head, which tips back to look up at them.
+    bracoAte(p, 1, 5.5f, alto[q]);
+    bracoAte(p, 0, 3.8f, alto[q] - 0.3f);
+    p.cabeca = -0.5f;
     p.tornozelo[0] = p.tornozelo[1] = 0.5f;
     p.apoio = Pose::Apoio::Maos;
     return p;
