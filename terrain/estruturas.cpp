@@ -51,6 +51,19 @@ bool ordenadaPorX(int tip) {
 
 bool ehParede(int tip) { return tip == LC_TIPO_PAREDE_ESQ || tip == LC_TIPO_PAREDE_DIR; }
 
+// The segment [a, b) of a line that holds v: walked along the right links
+// and x for floors, along the down links and y for walls.
+bool achaSegmento(ApontadorPontoCen inicio, ApontadorPontoCen final, bool porX, double v, ApontadorPontoCen& a,
+                  ApontadorPontoCen& b) {
+    auto proximo = [porX](ApontadorPontoCen p) { return porX ? p->direita : p->abaixo; };
+    auto coordenada = [porX](ApontadorPontoCen p) { return porX ? p->posx : p->posy; };
+    for (a = proximo(inicio); a != final && proximo(a) != final; a = proximo(a)) {
+        b = proximo(a);
+        if (coordenada(a) <= v && v < coordenada(b)) return true;
+    }
+    return false;
+}
+
 void liga(ApontadorPontoCen antes, ApontadorPontoCen depois) {
     antes->posterior = antes->direita = antes->abaixo = depois;
     depois->anterior = depois->esquerda = depois->acima = antes;
@@ -206,12 +219,10 @@ double LinhaCen::interpolaPiso(double x, bool queroPraBaixo) {
         return 340.0;
     }
     verificaCorrente(nome);
-    for (ApontadorPontoCen a = inicio->direita; a != final && a->direita != final; a = a->direita) {
-        ApontadorPontoCen b = a->direita;
-        if (a->posx <= x && x < b->posx) {
-            const double s = (b->posy - a->posy) / (b->posx - a->posx);
-            return s * x + (a->posy - s * a->posx);
-        }
+    ApontadorPontoCen a, b;
+    if (achaSegmento(inicio, final, true, x, a, b)) {
+        const double s = (b->posy - a->posy) / (b->posx - a->posx);
+        return s * x + (a->posy - s * a->posx);
     }
     return queroPraBaixo ? 340.0 : -40.0;
 }
@@ -223,12 +234,10 @@ double LinhaCen::interpolaParede(double y) {
         return 0.0;
     }
     verificaCorrente(nome);
-    for (ApontadorPontoCen a = inicio->abaixo; a != final && a->abaixo != final; a = a->abaixo) {
-        ApontadorPontoCen b = a->abaixo;
-        if (a->posy <= y && y < b->posy) {
-            const double t = (b->posx - a->posx) / (b->posy - a->posy);
-            return t * y + (a->posx - t * a->posy);
-        }
+    ApontadorPontoCen a, b;
+    if (achaSegmento(inicio, final, false, y, a, b)) {
+        const double t = (b->posx - a->posx) / (b->posy - a->posy);
+        return t * y + (a->posx - t * a->posy);
     }
     return tipo == LC_TIPO_PAREDE_ESQ ? -40.0 : 440.0;
 }
@@ -240,10 +249,8 @@ double LinhaCen::anguloPiso(double x) {
         return 0.0;
     }
     verificaCorrente(nome);
-    for (ApontadorPontoCen a = inicio->direita; a != final && a->direita != final; a = a->direita) {
-        ApontadorPontoCen b = a->direita;
-        if (a->posx <= x && x < b->posx) return std::atan2(b->posy - a->posy, b->posx - a->posx);
-    }
+    ApontadorPontoCen a, b;
+    if (achaSegmento(inicio, final, true, x, a, b)) return std::atan2(b->posy - a->posy, b->posx - a->posx);
     return 0.0;
 }
 
@@ -254,10 +261,8 @@ double LinhaCen::anguloParede(double y) {
         return 0.0;
     }
     verificaCorrente(nome);
-    for (ApontadorPontoCen a = inicio->abaixo; a != final && a->abaixo != final; a = a->abaixo) {
-        ApontadorPontoCen b = a->abaixo;
-        if (a->posy <= y && y < b->posy) return std::atan2(b->posx - a->posx, b->posy - a->posy);
-    }
+    ApontadorPontoCen a, b;
+    if (achaSegmento(inicio, final, false, y, a, b)) return std::atan2(b->posx - a->posx, b->posy - a->posy);
     return 0.0;
 }
 
