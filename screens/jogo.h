@@ -146,23 +146,23 @@ void restauraCheckpoint(Jogo& j, unsigned long agora);
 
 const int CONTAGEM_INICIAL = 1501;  // 25 minutes and 1 second
 
-// Frame step 1: switching and feeding the music of the stage.
+// At the start of a frame: starting, feeding and muting the stage's music.
 void musicaDaEtapa(Jogo& j);
-// Frame step 2: the black stages end after their deadline.
+// The black stages end after their deadline.
 void prazosDasEtapas(Jogo& j);
-// Frame step 5.1: raising checkpoints.
+// Raising checkpoints (in play frames, before the block change).
 void testaCheckpoints(Jogo& j);
-// Frame step 5.4: one second of countdown, with ticks at 10..1.
+// One step of the countdown a second, with a tick at 10..1 (unpaused play).
 void contagemRegressiva(Jogo& j);
-// Frame step 5.4: the win in block 68.
+// The win in block 68 (unpaused play, after the motor and the texts).
 void testaVitoria(Jogo& j);
-// Frame step 6: a fall, spikes, time out, and the blood stage's end.
+// Death by a fall, on spikes or by time out, and the blood stage's end.
 void testaMorte(Jogo& j);
-// Frame step 8: veils, timed stage changes and the hand-over at ET_FIM.
+// After the scene: the timed stage changes, the veils and the hand-over.
 void veusDasEtapas(Jogo& j, BITMAP* alvo);
 // The tutorial's last trigger: the climber stops, the dialogue ends and the
 // screen fades out into the main game.
-void iniciaFimTutorial(Jogo& j);
+void iniciaFimTutorial(Jogo& j, unsigned long agora);
 
 // The progress-saved label at clock agora: not drawn, translucent at
 // opacidade, or solid.
@@ -180,19 +180,8 @@ struct TextosRelogio {
 };
 TextosRelogio textosRelogio(int contagem);
 
-// --- Dialogue (jogo_dialogo.cpp) ---------------------------------------
-
-// Frame step 3: the action key closes an open balloon.
-void fechaBalao(Jogo& j);
-// Frame step 4: the tutorial's triggers (only in ET_ESPERA1).
-void gatilhosTutorial(Jogo& j);
-// Frame step 5.4: the in-game texts, after the climber's motor.
-void textosEmJogo(Jogo& j);
-
-// --- Drawing (jogo_desenho.cpp) ----------------------------------------
-
-// Frame step 7 outside the black stages: the whole scene of a frame of play
-// into alvo, from the sky to the blood on the clock.
-void desenhaJogo(Jogo& j, BITMAP* alvo);
+// The dialogue (fechaBalaoComAcao, gatilhosTutorial, textosEmJogo) is
+// declared in screens/jogo_dialogo.h, the drawing list of a frame of play
+// (desenhaCenaJogo) in screens/jogo_desenho.h.
 
 #endif
