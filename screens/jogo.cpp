@@ -18,24 +18,24 @@ namespace {
 // available; first ladder, second ladder and key used; false walls standing),
 // whether the first-item text was already shown, the first stage with its
 // black delay, and whether the countdown is the one saved with the checkpoint.
-const char D = 0;  // facing kept as built
+const char MANTEM = 0;  // facing kept as built
 const char NADA = 0;
 const RestauroCheckpoint RESTAUROS[19] = {
-    {BLOCO_I_1, 5, 180, ESTADO_PAREDE, D, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA1, 250, false},
-    {BLOCO_I_2, 20, 10, ESTADO_PAREDE, D, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA1, 250, true},
-    {BLOCO_F1_2, 120, 10, ESTADO_PAREDE, D, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, false},
-    {BLOCO_F2_1, 120, 10, ESTADO_PAREDE, D, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, false},
-    {BLOCO_F3_1, 120, 10, ESTADO_PAREDE, D, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, false},
-    {BLOCO_M2_6, 120, 10, ESTADO_PAREDE, D, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, true},
+    {BLOCO_I_1, 5, 180, ESTADO_PAREDE, MANTEM, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA1, 250, false},
+    {BLOCO_I_2, 20, 10, ESTADO_PAREDE, MANTEM, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA1, 250, true},
+    {BLOCO_F1_2, 120, 10, ESTADO_PAREDE, MANTEM, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, false},
+    {BLOCO_F2_1, 120, 10, ESTADO_PAREDE, MANTEM, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, false},
+    {BLOCO_F3_1, 120, 10, ESTADO_PAREDE, MANTEM, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, false},
+    {BLOCO_M2_6, 120, 10, ESTADO_PAREDE, MANTEM, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, true},
     {BLOCO_M2_8, 15, 160, ESTADO_PISO, 1, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, true},
     {BLOCO_M2_1, 212, 100, ESTADO_PISO, -1, ITEM_ESCADA, 0, 1, 1, 0, 0, 0, 1, true, ET_MUSICA2, 1500, true},
-    {BLOCO_M3_1, 120, 10, ESTADO_PAREDE, D, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, true},
+    {BLOCO_M3_1, 120, 10, ESTADO_PAREDE, MANTEM, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, true},
     {BLOCO_M3_4, 40, 260, ESTADO_PISO, 1, NADA, 1, 1, 1, 0, 0, 0, 1, false, ET_MUSICA2, 1500, true},
     {BLOCO_M3_5, 150, 100, ESTADO_PISO, -1, ITEM_ESCADA, 0, 1, 1, 0, 0, 0, 1, true, ET_MUSICA2, 1500, true},
-    {BLOCO_D1_2, 120, 10, ESTADO_PAREDE, D, NADA, 0, 1, 1, 1, 0, 0, 1, true, ET_MUSICA2, 1500, true},
+    {BLOCO_D1_2, 120, 10, ESTADO_PAREDE, MANTEM, NADA, 0, 1, 1, 1, 0, 0, 1, true, ET_MUSICA2, 1500, true},
     {BLOCO_D1_9, 340, 10, ESTADO_PAREDE, -1, NADA, 0, 1, 1, 1, 0, 0, 1, true, ET_MUSICA2, 1500, true},
     {BLOCO_D1_7, 79, 256, ESTADO_PISO, -1, ITEM_CHAVE, 0, 1, 0, 1, 0, 0, 1, true, ET_MUSICA2, 1500, true},
-    {BLOCO_D2_1, 120, 10, ESTADO_PAREDE, D, NADA, 0, 1, 1, 1, 0, 0, 1, true, ET_MUSICA2, 1500, true},
+    {BLOCO_D2_1, 120, 10, ESTADO_PAREDE, MANTEM, NADA, 0, 1, 1, 1, 0, 0, 1, true, ET_MUSICA2, 1500, true},
     {BLOCO_D2_5, 180, 130, ESTADO_PISO, -1, NADA, 0, 1, 1, 1, 0, 0, 1, true, ET_MUSICA2, 1500, true},
     {BLOCO_D2_8, 66, 250, ESTADO_PISO, 1, ITEM_CHAVE, 0, 1, 0, 1, 0, 0, 0, true, ET_MUSICA2, 1500, true},
     {BLOCO_E_1, 180, 10, ESTADO_PAREDE, -1, NADA, 0, 1, 0, 1, 0, 1, 0, true, ET_MUSICA2, 1500, true},
@@ -111,7 +111,7 @@ void restauraCheckpoint(Jogo& j, unsigned long agora) {
     Protagonista& olek = *j.Olek;
     olek.linhaGuia = nullptr;
     olek.estado = r.estado;
-    if (r.direcao != D) olek.direcao = r.direcao;
+    if (r.direcao != MANTEM) olek.direcao = r.direcao;
     if (escadaNaMao || r.carrega == ITEM_CHAVE) {
         olek.evolucaoItem = 2;
         olek.temEscada = escadaNaMao;
@@ -207,12 +207,20 @@ void saiJogo(Jogo& j) {
     j.musicaAtual = nullptr;
 }
 
+namespace {
+Jogo* visitaEmCurso = nullptr;
+}  // namespace
+
+Jogo* jogoEmCurso() { return visitaEmCurso; }
+
 void tela_jogo(bool* fdjogo) {
     Jogo j;
     entraJogo(j);
+    visitaEmCurso = &j;
     while (!*fdjogo && _G_telaAtual == TELA_JOGO) {
         quadroJogo(j, fdjogo);
         finalizaQuadro();
     }
+    visitaEmCurso = nullptr;
     saiJogo(j);
 }

@@ -119,6 +119,9 @@ void entraJogo(Jogo& j);
 void quadroJogo(Jogo& j, bool* fdjogo);
 void saiJogo(Jogo& j);
 void tela_jogo(bool* fdjogo);
+// The record of the visit tela_jogo is running; null outside a visit. For
+// tools that watch a run frame by frame.
+Jogo* jogoEmCurso();
 
 // --- Entry (jogo.cpp) ---------------------------------------------------
 
