@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
 #include "tests/apoio.h"
 
 namespace {

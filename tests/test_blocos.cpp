@@ -9,7 +9,8 @@
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
-#include "terrain/estruturas.h"
+#include "terrain/catalogo.h"
+#include "terrain/linha.h"
 #include "tests/apoio.h"
 
 namespace {

@@ -505,7 +505,7 @@ TEST_F(DesenhoTerrenoMorte, WrongTypesAndBadSidesEndTheProcess) {
     for (const auto& c : casos) {
         EXPECT_EXIT(
             {
-                _G_gravadorMensagem = gravaNoErro;
+                gravadorMensagem = gravaNoErro;
                 LinhaCen l = fazLinha(c.tipo, {{10, 10}, {50, 10}});
                 l.dirGelo = c.dirGelo;
                 (l.*c.desenha)(tela.b);
@@ -515,7 +515,7 @@ TEST_F(DesenhoTerrenoMorte, WrongTypesAndBadSidesEndTheProcess) {
     }
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l = fazLinha(LC_TIPO_PISO, {{10, 10}, {50, 10}});
             l.esvazia();
             l.desenhaChao(tela.b);
@@ -523,7 +523,7 @@ TEST_F(DesenhoTerrenoMorte, WrongTypesAndBadSidesEndTheProcess) {
         testing::ExitedWithCode(1), "\\[LinhaCen::desenhaChao\\(\\) Erro \\|4\\|\\]");
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l;
             l.desenha(tela.b);
         },

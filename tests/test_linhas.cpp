@@ -191,7 +191,7 @@ TEST_F(LinhasMorte, OrderRuleByTypeWithFatalCode8) {
         } else {
             EXPECT_EXIT(
                 {
-                    _G_gravadorMensagem = gravaNoErro;
+                    gravadorMensagem = gravaNoErro;
                     LinhaCen l;
                     insere(l);
                 },
@@ -227,7 +227,7 @@ TEST_F(LinhasMorte, IniciaRefusesTypesOutsideItsSet) {
     for (const auto& c : casos) {
         EXPECT_EXIT(
             {
-                _G_gravadorMensagem = gravaNoErro;
+                gravadorMensagem = gravaNoErro;
                 LinhaCen l;
                 l.inicia(c.tipo);
             },
@@ -245,7 +245,7 @@ TEST_F(LinhasMorte, IniciaRefusesTypesOutsideItsSet) {
 TEST_F(LinhasMorte, InsertingAWrongKindOrIntoAConcludedLineEndsTheProcess) {
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l;
             l.inicia(LC_TIPO_PISO);
             l.inserePonto(1, 1, PC_TIPO_EXTREMO, false);
@@ -253,7 +253,7 @@ TEST_F(LinhasMorte, InsertingAWrongKindOrIntoAConcludedLineEndsTheProcess) {
         testing::ExitedWithCode(1), "\\[2\\| : LinhaCen::inserePonto\\(\\) Erro \\|2\\]");
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l = fazLinha(LC_TIPO_PISO, {{0, 0}});
             l.inserePonto(10, 1, PC_TIPO_SUPERFICIE, false);
         },
@@ -261,14 +261,14 @@ TEST_F(LinhasMorte, InsertingAWrongKindOrIntoAConcludedLineEndsTheProcess) {
     // A line never started has no sentinels.
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l;
             l.inserePonto(10, 1, PC_TIPO_SUPERFICIE, false);
         },
         testing::ExitedWithCode(1), "\\[LinhaCen::inserePonto\\(\\) Erro \\|4\\|\\]");
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l;
             l.conclui();
         },
@@ -308,7 +308,7 @@ TEST_F(Linhas, OrnamentHasNoEndEvenWhenConcluded) {
 TEST_F(LinhasMorte, EndOfALineNotConcludedEndsTheProcess) {
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l = fazLinha(LC_TIPO_PISO, {{0, 0}, {10, 0}}, false);
             l.obtemExtremo(true);
         },
@@ -365,14 +365,14 @@ TEST_F(LinhasMorte, EsvaziaKeepsConcluidoAndResetsTheIceFields) {
     // Still concluded: adding a point is refused for that before the missing chain.
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             l.inserePonto(50, 50, PC_TIPO_SUPERFICIE, false);
         },
         testing::ExitedWithCode(1), "\\[LinhaCen::inserePonto\\(\\) Erro \\|3\\|\\]");
     // The queries need a chain.
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             l.interpolaPiso(10, true);
         },
         testing::ExitedWithCode(1), "\\[LinhaCen::interpolaPiso\\(\\) Erro \\|4\\|\\]");

@@ -214,7 +214,7 @@ TEST_F(NevesMorte, AFlakeOfNoKindEndsTheProcess) {
         const std::string caixa = "\\[" + std::to_string(tipo) + "\\|: Floco::inicia\\(\\) Erro \\|19\\]";
         EXPECT_EXIT(
             {
-                _G_gravadorMensagem = gravaNoErro;
+                gravadorMensagem = gravaNoErro;
                 Floco f;
                 f.inicia(tipo, 1, 1);
             },

@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
+#include "frame/balao.h"
+#include "frame/fontes.h"
+#include "frame/poligono_textura.h"
 #include "tests/apoio.h"
 
 namespace {
