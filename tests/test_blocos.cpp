@@ -214,7 +214,7 @@ TEST(RegrasBlocos, CombinacoesSoDasCondicoesUsadas) {
 }
 
 // Counts by type of the entries always built, the conditional entries by
-// position, the ornaments and the stain of the seven rows laid out so far.
+// position, the ornaments and the stain of the seven rows summarised below.
 TEST(TabelaBlocos, ResumoDasSeteLinhas) {
     struct Resumo {
         short bloco;
