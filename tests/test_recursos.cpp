@@ -102,7 +102,7 @@ protected:
     void SetUp() override { ASSERT_NE(carregaRecursosTeste(), nullptr) << diretorioJogo() << "/resources.dat"; }
 };
 
-TEST_F(Recursos, TopLevelHasTheEightEntriesWithTheirTypesAndNames) {
+TEST_F(Recursos, RaizTemAsOitoEntradasComSeusTiposENomes) {
     const DATAFILE* d = carregaRecursosTeste();
     ASSERT_EQ(conta(d), DADOS_NUM_ENTRADAS);
     const int tipos[8] = {DAT_FILE, DAT_FILE, DAT_FILE, DAT_FONT, DAT_FONT, DAT_FILE, DAT_FILE, DAT_FILE};
@@ -117,7 +117,7 @@ TEST_F(Recursos, TopLevelHasTheEightEntriesWithTheirTypesAndNames) {
     EXPECT_TRUE(layoutRecursosValido(d));
 }
 
-TEST_F(Recursos, EveryEntryHoldsItsItemsAndEveryAnimationItsFrames) {
+TEST_F(Recursos, CadaEntradaTemSeusItensECadaAnimacaoSeusQuadros) {
     const int itens[8] = {25, 15, 33, 0, 0, 13, 39, 4};
     for (int e : {0, 1, 2, 5, 6, 7}) EXPECT_EQ(conta(entrada(e)), itens[e]) << "entry " << e;
     for (const auto& a : animacoes()) {
@@ -142,7 +142,7 @@ TEST_F(Recursos, EveryEntryHoldsItsItemsAndEveryAnimationItsFrames) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(sons[i].type, DAT_SAMPLE) << "sample " << i;
 }
 
-TEST_F(Recursos, TheLayoutCheckRejectsEachKindOfDamage) {
+TEST_F(Recursos, VerificacaoDoLayoutRecusaCadaTipoDeDano) {
     DATAFILE* d = carregaRecursosTeste();
     DATAFILE* bordaSobe = static_cast<DATAFILE*>(static_cast<DATAFILE*>(d[DADOS_OLEK].dat)[OLEK_BORDA_SOBE].dat);
     DATAFILE* gui = static_cast<DATAFILE*>(d[DADOS_GUI].dat);
@@ -170,7 +170,7 @@ TEST_F(Recursos, TheLayoutCheckRejectsEachKindOfDamage) {
     EXPECT_TRUE(layoutRecursosValido(d));
 }
 
-TEST_F(Recursos, HotSpotsSitOnTheContactPointOfEveryClimberFrame) {
+TEST_F(Recursos, PontosQuentesNoPontoDeContatoDeCadaQuadro) {
     for (const auto& a : animacoes()) {
         const DATAFILE* q = static_cast<const DATAFILE*>(entrada(a.entrada)[a.item].dat);
         for (int i = 0; i < a.quadros; ++i) {
@@ -211,7 +211,7 @@ TEST_F(Recursos, HotSpotsSitOnTheContactPointOfEveryClimberFrame) {
     EXPECT_EQ(propriedadeHot(&gui[GUI_CAIXA], 'Y'), 5);
 }
 
-TEST_F(Recursos, PinkIsSkippedByDrawSpriteAndEveryPictureIsThirtyTwoBit) {
+TEST_F(Recursos, RosaPuladoPorDrawSpriteETodaFiguraEm32Bits) {
     int vistos = 0, comRosa = 0;
     for (int e : {0, 2, 5, 6, 7})
         cadaBitmap(entrada(e), "entry " + std::to_string(e), [&](const DATAFILE* o, const std::string& onde) {
@@ -243,7 +243,7 @@ TEST_F(Recursos, PinkIsSkippedByDrawSpriteAndEveryPictureIsThirtyTwoBit) {
     EXPECT_GT(comRosa, 0);
 }
 
-TEST_F(Recursos, FillPatternsAndBackdropAreOpaqueAndPatternsArePowersOfTwo) {
+TEST_F(Recursos, PadroesEFundoSaoOpacosEPadroesSaoPotenciasDeDois) {
     const DATAFILE* c = entrada(DADOS_CENARIO);
     auto potencia = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
     for (int i : {CEN_PADRAO_ROCHA, CEN_TEXTURA_NEVE}) {
@@ -266,7 +266,7 @@ TEST_F(Recursos, FillPatternsAndBackdropAreOpaqueAndPatternsArePowersOfTwo) {
     destroy_bitmap(alvo);
 }
 
-TEST_F(Recursos, EveryPictureShowsSomethingAndNoneHasAMaskColouredFringe) {
+TEST_F(Recursos, CadaFiguraMostraAlgoENenhumaTemFranjaDeMascara) {
     for (int e : {0, 2, 5, 6, 7})
         cadaBitmap(entrada(e), "entry " + std::to_string(e), [](const DATAFILE* o, const std::string& onde) {
             BITMAP* b = bmp(o);
@@ -292,7 +292,7 @@ TEST_F(Recursos, EveryPictureShowsSomethingAndNoneHasAMaskColouredFringe) {
         });
 }
 
-TEST_F(Recursos, FillPatternsLeaveNoMaskColourInsideThePolygonsTheyFill) {
+TEST_F(Recursos, PadroesNaoDeixamMascaraDentroDosPoligonos) {
     // Every pixel a pattern polygon covers is the pattern's own pixel, anchored
     // where the game anchors it (the screen's corner in a block, moving
     // offsets under the menu's and the ending's slopes): never the mask.
@@ -357,7 +357,7 @@ double passoMedio(BITMAP* b, int i, bool vertical) {
     return pares ? soma / pares : 0;
 }
 
-TEST_F(Recursos, TiledTexturesMeetThemselvesWithoutASeam) {
+TEST_F(Recursos, TexturasLadrilhadasEmendamSemCostura) {
     // Across the edge where a texture meets its next copy the colours change
     // no more than they do between the texture's own neighbouring columns
     // (or rows): a texture that does not wrap shows a line at every copy.
@@ -385,7 +385,7 @@ TEST_F(Recursos, TiledTexturesMeetThemselvesWithoutASeam) {
     }
 }
 
-TEST_F(Recursos, PicturesRespectTheSizesTheirPlacesAllow) {
+TEST_F(Recursos, FigurasRespeitamOsTamanhosDosSeusLugares) {
     struct Limite {
         int entrada, item, minW, minH, maxW, maxH;
     };
@@ -428,7 +428,7 @@ TEST_F(Recursos, PicturesRespectTheSizesTheirPlacesAllow) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(bmp(&borda[i])->w >= 45 && bmp(&borda[i])->w <= 52);
 }
 
-TEST_F(Recursos, TheGaugeFrameLeavesItsInsideToTheBarBelow) {
+TEST_F(Recursos, MolduraDoMedidorDeixaODentroParaABarra) {
     BITMAP* caixa = bmp(&entrada(DADOS_GUI)[GUI_CAIXA]);
     BITMAP* alvo = create_bitmap(31, 11);
     const int barra = makecol(31, 159, 228);
@@ -442,7 +442,7 @@ TEST_F(Recursos, TheGaugeFrameLeavesItsInsideToTheBarBelow) {
     destroy_bitmap(alvo);
 }
 
-TEST_F(Recursos, SamplesAreShortAudibleAndWellBelowFullScale) {
+TEST_F(Recursos, AmostrasCurtasAudiveisEBemAbaixoDoMaximo) {
     const DATAFILE* sons = entrada(DADOS_AUDIO);
     for (int i = 0; i < 15; ++i) {
         const SAMPLE* s = static_cast<const SAMPLE*>(sons[i].dat);
@@ -482,7 +482,7 @@ int pixelsBrancos(FONT* f, const char* s) {
     return n;
 }
 
-TEST_F(Recursos, TheBalloonFontHasPrintableAsciiAndFitsEveryDialogueLine) {
+TEST_F(Recursos, FonteDoBalaoTemAsciiImprimivelECabeCadaFala) {
     FONT* f = carregaFonte("FONTALTEMPESTA");
     ASSERT_NE(f, nullptr);
     const int formato = get_uformat();
@@ -510,7 +510,7 @@ TEST_F(Recursos, TheBalloonFontHasPrintableAsciiAndFitsEveryDialogueLine) {
     destroy_font(f);
 }
 
-TEST_F(Recursos, TheDigitFontFitsTheGaugeAndTheClock) {
+TEST_F(Recursos, FonteDosDigitosCabeNoMedidorENoRelogio) {
     FONT* f = carregaFonte("FONTO2");
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(get_font_ranges(f), 1);
@@ -528,7 +528,7 @@ TEST_F(Recursos, TheDigitFontFitsTheGaugeAndTheClock) {
     EXPECT_EQ(carregaFonte("NOSUCHFONT"), nullptr);
 }
 
-TEST_F(Recursos, TheTrueTypeFontOpensAsAPackedFileAndInFreeType) {
+TEST_F(Recursos, FonteTrueTypeAbreComoArquivoEmpacotadoENoFreeType) {
     NaPasta pasta(diretorioJogo());
     ASSERT_TRUE(pasta.ok());
     const char* caminho = "resources.dat#GUI/TEMPESTASEVEN";
@@ -567,7 +567,7 @@ std::string valorCache(const std::string& chave) {
     return "";
 }
 
-TEST_F(Recursos, TheGeneratorMakesTheSameBytesAgain) {
+TEST_F(Recursos, GeradorFazOsMesmosBytesDeNovo) {
     const std::string gerador = diretorioJogo() + "/../assets/gerador_recursos";
     const std::string dat = valorCache("VYRN_DAT_TOOL"), fontes = valorCache("VYRN_DEJAVU_DIR");
     ASSERT_FALSE(dat.empty());
