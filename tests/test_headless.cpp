@@ -1,16 +1,20 @@
 // The screen loop run headless over the real screens: the opening's timeline
 // with no key, cut short by a held SPACE, ended by ESC; the fixed frame time
-// and the seeded generator.
+// the seeded generator and the music streams on the game clock.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "frame/auxiliar.h"
+#include "frame/musica.h"
+#include "platform/almp3.h"
 #include "platform/alfont.h"
 #include "screens/headless.h"
+#include "screens/quadro.h"
 #include "screens/telas.h"
 #include "tests/apoio.h"
 
@@ -139,6 +143,38 @@ TEST_F(ExecucaoHeadless, PassoFixoEGeradorSemeado) {
     EXPECT_NE(sorteios[0], sorteios[2]);
     ASSERT_FALSE(dts.empty());
     for (double dt : dts) EXPECT_NEAR(dt, 0.016, 1e-9);
+}
+
+// A screen that only plays a music, as the game screen feeds one every frame.
+musicaMP3* musicaDaTela = nullptr;
+void telaDeMusica(bool* fdjogo) {
+    musicaDaTela->tocar();
+    while (!*fdjogo && _G_telaAtual == TELA_JOGO) {
+        musicaDaTela->atualiza();
+        testaSaida(fdjogo);
+        finalizaQuadro();
+    }
+}
+
+TEST_F(ExecucaoHeadless, MusicaAndaPeloRelogioDoJogo) {
+    // Without a sound card the stream plays by its clock: 150 frames of 20 ms
+    // are 3 s of music however fast the run goes.
+    ASSERT_EQ(symlink((diretorioJogo() + "/streams.dat").c_str(), "streams.dat"), 0);
+    musicaMP3 m{};
+    m.carregar(MUSICA_WIND);
+    ASSERT_NE(m.mp3, nullptr);
+    musicaDaTela = &m;
+    _G_telaAtual = TELA_JOGO;
+    roteiro_.passoMs = 20;
+    roteiro_.maxQuadros = 150;
+    const ResultadoHeadless r = executaHeadless(roteiro_, {{{TELA_JOGO}, telaDeMusica}});
+    EXPECT_TRUE(r.esgotou);
+    const int posicao = almp3_get_pos_msecs_mp3stream(m.mp3);
+    EXPECT_GE(posicao, 2900);
+    EXPECT_LE(posicao, 3100);
+    m.destruir();
+    musicaDaTela = nullptr;
+    EXPECT_TRUE(mensagens().empty());
 }
 
 }  // namespace
