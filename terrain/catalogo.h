@@ -53,9 +53,7 @@ public:
     void desenhaManchaSangue(BITMAP* contexto);
     void desenhaDetritos(BITMAP* contexto, double posx);
 
-    // Fills the catalogue with the terrain of one block. Its body is in
-    // level/ (level/carregabloco.cpp): it needs the level map and the block
-    // table; nothing else in terrain/ knows the level.
+    // The terrain of one block; defined with the level map (level/carregabloco.cpp).
     void carregaBloco(short bloco, Fase* essaFase, bool carregaGelo);
 };
 
