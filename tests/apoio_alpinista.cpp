@@ -190,6 +190,7 @@ const QuadroTraco* primeiroEm(const std::vector<QuadroTraco>& traco, char estado
 Roteiro equilibrista(AlpinistaTeste& t, Entrada andar) {
     return [&t, andar](int, unsigned int) {
         Entrada e = andar;
+        if (t.p().estado != ESTADO_EQUILIBRIO && t.p().estado != ESTADO_EQUILIBRIOMOV) return e;
         if (t.p().equilibrio_posx > 0)
             e.cima = true;
         else

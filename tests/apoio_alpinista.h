@@ -107,7 +107,7 @@ private:
 };
 
 // A player who walks (or stands) as `andar` says and keeps his balance on a
-// beam: up or down pulls the marker back toward the middle.
+// beam: there, up or down pulls the marker back toward the middle.
 Roteiro equilibrista(AlpinistaTeste& t, Entrada andar);
 
 // The first row of a trace in `estado`, or null.
