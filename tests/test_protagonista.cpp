@@ -152,6 +152,13 @@ TEST(ProtagonistaRegistro, ConectaNaLinha) {
     EXPECT_EQ(p.linhaGuia, parede);
     EXPECT_DOUBLE_EQ(p.posy, 150 - 37.3);
     EXPECT_DOUBLE_EQ(p.posx, 300);
+
+    // Feet above the wall's top: the wall has no x there and his stays.
+    p.posx = 290;
+    p.posy = 45;
+    p.conectaNaLinha(parede);
+    EXPECT_DOUBLE_EQ(p.posx, 290);
+    EXPECT_DOUBLE_EQ(p.posy, 45);
 }
 
 TEST(ProtagonistaRegistro, ConferePortais) {
