@@ -12,79 +12,63 @@
 
 namespace {
 
-// A few frames to attach him to his line and set him going.
-void aquece(Protagonista& olek, BITMAP* tela, int tecla) {
-    for (int i = 0; i < 5; ++i) {
-        key[tecla] = 1;
-        RLG_elapsed_time += 10;
-        olek.atualizaMotor();
-        olek.desenha(tela);
-    }
-}
-
 DATAFILE* recursos() {
     static DATAFILE* dados = load_datafile(VYRN_GAME_DIR "/resources.dat");
     _G_dados = dados;
     return dados;
 }
 
-void BM_QuadroDoAlpinistaAndando(benchmark::State& state) {
-    if (!recursos()) {
-        state.SkipWithError("resources.dat has not been generated");
-        return;
-    }
-    Fase fase;
-    fase.gera(0.5, 0.1, 0.1);  // holds block 51
-    Protagonista olek(240, 273, ESTADO_PISO, &fase, BLOCO_D1_9, nullptr);
-    BITMAP* tela = create_bitmap(400, 300);
-    RLG_elapsed_time = 100000;
-    RLG_dt = 0.01;
-    int sentido = KEY_RIGHT;
-    aquece(olek, tela, sentido);
-    for (auto _ : state) {
-        // Turn at each end of the stretch.
-        if (olek.posx > 330) sentido = KEY_LEFT;
-        if (olek.posx < 230) sentido = KEY_RIGHT;
-        key[KEY_RIGHT] = sentido == KEY_RIGHT;
-        key[KEY_LEFT] = sentido == KEY_LEFT;
-        RLG_elapsed_time += 10;
-        olek.atualizaMotor();
-        olek.desenha(tela);
-        benchmark::DoNotOptimize(tela->line[0]);
-    }
-    key[KEY_RIGHT] = key[KEY_LEFT] = 0;
-    if (olek.estado != ESTADO_PISOMOV) state.SkipWithError("he left the floor");
-    destroy_bitmap(tela);
-}
-BENCHMARK(BM_QuadroDoAlpinistaAndando)->Unit(benchmark::kMicrosecond);
-
-void BM_QuadroDoAlpinistaNaParede(benchmark::State& state) {
+// Frames of play in block 51 of a map holding it, the input chosen per frame
+// by `tecla` (which key to hold); `esperado` is the state he should keep.
+template <typename Escolha>
+void quadros(benchmark::State& state, double x, double y, short estado, char esperado, Escolha tecla) {
     if (!recursos()) {
         state.SkipWithError("resources.dat has not been generated");
         return;
     }
     Fase fase;
     fase.gera(0.5, 0.1, 0.1);
-    // On the block's right rock face, climbing up and down a stretch of it.
-    Protagonista olek(350, 190, ESTADO_PAREDE, &fase, BLOCO_D1_9, nullptr);
+    Protagonista olek(x, y, estado, &fase, BLOCO_D1_9, nullptr);
     BITMAP* tela = create_bitmap(400, 300);
     RLG_elapsed_time = 100000;
     RLG_dt = 0.01;
-    int sentido = KEY_UP;
-    aquece(olek, tela, sentido);
-    for (auto _ : state) {
-        if (olek.posy < 160) sentido = KEY_DOWN;
-        if (olek.posy > 200) sentido = KEY_UP;
-        key[KEY_UP] = sentido == KEY_UP;
-        key[KEY_DOWN] = sentido == KEY_DOWN;
+    auto quadro = [&]() {
+        const int k = tecla(olek);
+        for (int t : {KEY_RIGHT, KEY_LEFT, KEY_UP, KEY_DOWN}) key[t] = t == k;
         RLG_elapsed_time += 10;
         olek.atualizaMotor();
         olek.desenha(tela);
+    };
+    // A few frames attach him to his line and set him going.
+    for (int i = 0; i < 5; ++i) quadro();
+    for (auto _ : state) {
+        quadro();
         benchmark::DoNotOptimize(tela->line[0]);
     }
-    key[KEY_UP] = key[KEY_DOWN] = 0;
-    if (olek.estado != ESTADO_PAREDEMOV) state.SkipWithError("he left the wall");
+    for (int t : {KEY_RIGHT, KEY_LEFT, KEY_UP, KEY_DOWN}) key[t] = 0;
+    if (olek.estado != esperado) state.SkipWithError("he left his line");
     destroy_bitmap(tela);
+}
+
+// To and fro along the lower floor.
+void BM_QuadroDoAlpinistaAndando(benchmark::State& state) {
+    int sentido = KEY_RIGHT;
+    quadros(state, 240, 273, ESTADO_PISO, ESTADO_PISOMOV, [&sentido](const Protagonista& p) {
+        if (p.posx > 330) sentido = KEY_LEFT;
+        if (p.posx < 230) sentido = KEY_RIGHT;
+        return sentido;
+    });
+}
+BENCHMARK(BM_QuadroDoAlpinistaAndando)->Unit(benchmark::kMicrosecond);
+
+// Up and down a stretch of the right rock face.
+void BM_QuadroDoAlpinistaNaParede(benchmark::State& state) {
+    int sentido = KEY_UP;
+    quadros(state, 350, 190, ESTADO_PAREDE, ESTADO_PAREDEMOV, [&sentido](const Protagonista& p) {
+        if (p.posy < 160) sentido = KEY_DOWN;
+        if (p.posy > 200) sentido = KEY_UP;
+        return sentido;
+    });
 }
 BENCHMARK(BM_QuadroDoAlpinistaNaParede)->Unit(benchmark::kMicrosecond);
 
