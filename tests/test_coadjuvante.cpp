@@ -31,24 +31,6 @@ int contaMordidas() {
     return n;
 }
 
-// The box around every pixel of `bmp` that is not `fundo`; w = 0 when none.
-struct Caixa {
-    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-    int w() const { return x1 - x0 + 1; }
-    int h() const { return y1 - y0 + 1; }
-};
-Caixa caixaDesenhada(BITMAP* bmp, int fundo) {
-    Caixa c{bmp->w, bmp->h, -1, -1};
-    for (int y = 0; y < bmp->h; ++y)
-        for (int x = 0; x < bmp->w; ++x)
-            if (getpixel(bmp, x, y) != fundo) {
-                c.x0 = std::min(c.x0, x), c.y0 = std::min(c.y0, y);
-                c.x1 = std::max(c.x1, x), c.y1 = std::max(c.y1, y);
-            }
-    if (c.x1 < 0) c = Caixa{};
-    return c;
-}
-
 class Companheiro : public testing::Test {
 protected:
     static constexpr int FUNDO = 0x102030;
