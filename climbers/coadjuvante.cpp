@@ -15,7 +15,7 @@
 namespace {
 
 // Gaspor's animations (entry 7 of "resources.dat").
-enum { GASPOR_ANDANDO = 0, GASPOR_CAINDO = 1, GASPOR_PAREDE = 2 };
+enum { GASPOR_ANDANDO = 0, GASPOR_CAI = 1, GASPOR_PAREDE = 2 };
 
 
 const double DISTANCIA_DO_PROTAGONISTA = 68.3;  // he keeps this far below Olek
@@ -200,7 +200,7 @@ void Coadjuvante::desenha(BITMAP* contexto) {
             break;
         }
         case ESTADO_CAINDO:
-            animacao = GASPOR_CAINDO;
+            animacao = GASPOR_CAI;
             if (passouTempoQuadro(cronometroAnim, 169)) ++frameAtual;
             if (frameAtual > 3) frameAtual = 3;
             blurMotion = true;
