@@ -70,11 +70,13 @@ void Protagonista::atualizaPosicaoStamina() {
     // Behind him, turning upward as he nears the screen edge behind him.
     auto regraDaMargem = [this](double& meta) {
         if (direcao == -1) {
-            meta = std::max(0.0, (posx - 339) / 46) * PI / 2;
+            const double perto_margem_tela = std::max(0.0, (posx - 339) / 46);
+            meta = perto_margem_tela * PI / 2;
             return true;
         }
         if (direcao == 1) {
-            meta = PI - std::max(0.0, (61 - posx) / 46) * PI / 2;
+            const double perto_margem_tela = std::max(0.0, (61 - posx) / 46);
+            meta = PI - perto_margem_tela * PI / 2;
             return true;
         }
         return false;
@@ -204,7 +206,7 @@ void Protagonista::desenha_trocaItem(BITMAP* contexto) {
     if (!exibirTrocaItem) return;
     DATAFILE* pioletOff = objetoDados(DADOS_GUI, GUI_ICONE_PIOLET_OFF);
     if (!pioletOff) return;
-    const int tamanho = static_cast<BITMAP*>(pioletOff->dat)->w;
+    const int tamanho = static_cast<BITMAP*>(pioletOff->dat)->w;  // icons are square
     // Slot 1 the ice axe; slot 2 the ladder, else the key; slot 3 the key
     // when he carries a ladder too.
     const int slots = std::min<int>(evolucaoItem, 3);

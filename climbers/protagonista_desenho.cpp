@@ -118,11 +118,12 @@ void Protagonista::desenha(BITMAP* contexto) {
     const AnimacaoEstado* a = procuraAnimacao(estado);
     if (!a) return;
 
-    // The animation and its frame.
-    const bool comMachado = itemAtual == 1;
-    int animacao = comMachado ? a->animacaoMachado : a->animacao;
-    if (a->animacaoSubindo >= 0 && direcaoVert == -1) animacao = a->animacaoSubindo;
+    // The animation of the state and its frame.
+    int animacaoAtual = itemAtual == 1 ? a->animacaoMachado : a->animacao;
+    if (a->animacaoSubindo >= 0 && direcaoVert == -1) animacaoAtual = a->animacaoSubindo;
     if (avancaQuadroAnimacao(*a, frameAtual, cronometroAnim, vely)) fimDaAnimacao = true;
+    const bool procedimentoBmpPadrao = !a->composto;
+    const bool blurMotion = a->rastro;
 
     double angulo_rotacao = 0.0;
     if (a->giraComParede && ehParedeLinha(linhaGuia)) angulo_rotacao = linhaGuia->anguloParede(posy);
@@ -139,19 +140,20 @@ void Protagonista::desenha(BITMAP* contexto) {
     if (mostra_Db) desenha_deathblood(contexto);
 
     if (sprites) {
-        DATAFILE* spriteAtual = quadroDe(sprites, animacao, frameAtual);
+        DATAFILE* spriteAtual = quadroDe(sprites, animacaoAtual, frameAtual);
         BITMAP* bmpAtual = static_cast<BITMAP*>(spriteAtual->dat);
         bool destruirBmpAtual = false;
-        if (a->composto) {
+        if (!procedimentoBmpPadrao) {
             // Legs and torso on one 32x49 canvas; the torso leans with the
             // balance and sits a pixel lower when he leans back.
-            const int torso = torsoEquilibrio(equilibrio_posx);
+            const int inclinacao = torsoEquilibrio(equilibrio_posx) + 1;
             BITMAP* composto = create_bitmap(32, 49);
             if (composto) {
                 clear_to_color(composto, makecol(255, 0, 255));
                 draw_sprite(composto, bmpAtual, 0, 0);
-                draw_sprite(composto, static_cast<BITMAP*>(quadroDe(sprites, OLEK_EQUILIBRIO_TRONCO, torso)->dat), 0,
-                            torso == 2 ? 1 : 0);
+                draw_sprite(composto,
+                            static_cast<BITMAP*>(quadroDe(sprites, OLEK_EQUILIBRIO_TRONCO, inclinacao - 1)->dat), 0,
+                            inclinacao == 3 ? 1 : 0);
                 bmpAtual = composto;
                 destruirBmpAtual = true;
             }
@@ -161,8 +163,10 @@ void Protagonista::desenha(BITMAP* contexto) {
         const int x = static_cast<int>(std::floor(posx));
         const int y = static_cast<int>(std::floor(posy));
 
-        if (a->rastro) desenhaRastroQueda(contexto, bmpAtual, x, hotx, hoty, perturbacao, posy, posyAnt, flipHorizontal);
+        if (blurMotion) desenhaRastroQueda(contexto, bmpAtual, x, hotx, hoty, perturbacao, posy, posyAnt, flipHorizontal);
 
+        // Facing left: flipped upside down and turned half round, which
+        // mirrors him left to right about his feet.
         if (flipHorizontal)
             pivotaSpriteVFlip(contexto, bmpAtual, x, y, hotx - perturbacao, bmpAtual->h - hoty,
                               ftofix(radtoallegang(angulo_rotacao) + 128));
