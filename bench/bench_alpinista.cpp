@@ -1,115 +1,153 @@
-// One frame of the player's climber, as the game screen runs it: his motor
-// (input, state machine, collision tests) and his drawing (collision test
-// again, animation, oxygen gauge, effects) into a 400x300 back buffer, in the
-// busiest of the laid-out blocks (for the beam, the busiest with a beam). Compare with BM_Blit400x300 of the same run.
+// One frame of the player's climber (atualizaMotor + desenha: his collision
+// tests, the gauge and the effects) in the busiest laid-out block, 51, walking
+// to and fro along its lower floor, holding its right wall, or falling through
+// it facing left (the mirrored trail); and balancing on the beam of block 2,
+// the busiest block with one (the composite of legs and torso). Compare with
+// BM_Blit400x300 of the same run.
 #include <benchmark/benchmark.h>
 
 #include <allegro.h>
 
-#include <memory>
-
 #include "climbers/protagonista.h"
 #include "frame/definicoes.h"
 #include "level/fase.h"
-#include "terrain/estruturas.h"
 
 namespace {
 
-DATAFILE* arquivo() {
+// A few frames to attach him to his line and set him going.
+void aquece(Protagonista& olek, BITMAP* tela, int tecla) {
+    for (int i = 0; i < 5; ++i) {
+        key[tecla] = 1;
+        RLG_elapsed_time += 10;
+        olek.atualizaMotor();
+        olek.desenha(tela);
+    }
+}
+
+DATAFILE* recursos() {
     static DATAFILE* dados = load_datafile(VYRN_GAME_DIR "/resources.dat");
     _G_dados = dados;
     return dados;
 }
 
-// The laid-out block with the most lines among those holding a line of type
-// `precisa` (0: any).
-short blocoMaisCheio(int precisa, int* linhas) {
-    const short dados[] = {BLOCO_I_1, BLOCO_I_2, BLOCO_I_3, BLOCO_M2_11, BLOCO_D1_3, BLOCO_D1_9, BLOCO_E_14};
-    short melhor = BLOCO_I_1;
-    int maximo = -1;
-    Catalogo c;
-    for (short b : dados) {
-        c.carregaBloco(b, nullptr, true);
-        bool tem = precisa == 0;
-        for (int i = 0; i < c.depoisUltima; ++i) tem = tem || c.linha[i].tipo == precisa;
-        if (tem && c.depoisUltima > maximo) maximo = c.depoisUltima, melhor = b;
-    }
-    *linhas = maximo;
-    return melhor;
-}
-
-enum Cena { ANDANDO, CAINDO, EQUILIBRIO };
-
-// Puts him back where the scene starts: on the block's first floor of the
-// kind the scene needs (walking), on its first beam, or in the air above it.
-void poeNaCena(Protagonista& p, Cena cena) {
-    const int tipo = cena == EQUILIBRIO ? LC_TIPO_EQUILIBRIO : LC_TIPO_PISO;
-    LinhaCen* alvo = nullptr;
-    for (int i = 0; i < p.catalogo->depoisUltima && !alvo; ++i)
-        if (p.catalogo->linha[i].tipo == tipo) alvo = &p.catalogo->linha[i];
-    double x = 200, y = 150;
-    if (alvo) {
-        x = (alvo->obtemExtremo(true)->posx + alvo->obtemExtremo(false)->posx) / 2;
-        y = alvo->interpolaPiso(x, true);
-    }
-    p.posx = x;
-    p.linhaGuia = nullptr;
-    p.proximoBloco = PROXIMO_NENHUM;
-    p.stamina = 1;
-    p.vely = 0;
-    p.fimDaAnimacao = false;
-    switch (cena) {
-        case ANDANDO:
-            p.posy = p.posyAnt = y;
-            p.estado = ESTADO_PISO;
-            break;
-        case CAINDO:
-            p.posy = p.posyAnt = 20;
-            p.estado = ESTADO_CAINDO;
-            p.direcao = -1;  // the mirrored trail
-            break;
-        case EQUILIBRIO:
-            p.posy = p.posyAnt = y;
-            p.estado = ESTADO_EQUILIBRIO;
-            p.equilibrio_posx = 0;
-            p.equilibrio_fator = 0.15;
-            break;
-    }
-}
-
-void BM_QuadroDoAlpinista(benchmark::State& state) {
-    if (!arquivo()) {
-        state.SkipWithError("no resources.dat");
+void BM_QuadroDoAlpinistaAndando(benchmark::State& state) {
+    if (!recursos()) {
+        state.SkipWithError("resources.dat has not been generated");
         return;
     }
-    const Cena cena = static_cast<Cena>(state.range(0));
-    int linhas = 0;
-    const short bloco = blocoMaisCheio(cena == EQUILIBRIO ? LC_TIPO_EQUILIBRIO : 0, &linhas);
+    Fase fase;
+    fase.gera(0.5, 0.1, 0.1);  // holds block 51
+    Protagonista olek(240, 273, ESTADO_PISO, &fase, BLOCO_D1_9, nullptr);
     BITMAP* tela = create_bitmap(400, 300);
-    auto p = std::make_unique<Protagonista>(200, 150, ESTADO_PISO, nullptr, bloco, nullptr);
-    poeNaCena(*p, cena);
-    RLG_dt = 1.0 / 60;
-    key[KEY_RIGHT] = cena == ANDANDO;  // walking right
-    int quadro = 0, naCena = 0;
+    RLG_elapsed_time = 100000;
+    RLG_dt = 0.01;
+    int sentido = KEY_RIGHT;
+    aquece(olek, tela, sentido);
     for (auto _ : state) {
-        RLG_elapsed_time += 16;
-        p->atualizaMotor();
-        p->desenha(tela);
-        benchmark::ClobberMemory();
-        const char e = p->estado;
-        naCena += cena == ANDANDO     ? e == ESTADO_PISOMOV
-                  : cena == CAINDO    ? e == ESTADO_CAINDO
-                                      : (e == ESTADO_EQUILIBRIO || e == ESTADO_EQUILIBRIOMOV);
-        // Back to the start before he walks, falls or balances out of the scene.
-        if (++quadro % 40 == 0 || p->proximoBloco != PROXIMO_NENHUM) poeNaCena(*p, cena);
+        // Turn at each end of the stretch.
+        if (olek.posx > 330) sentido = KEY_LEFT;
+        if (olek.posx < 230) sentido = KEY_RIGHT;
+        key[KEY_RIGHT] = sentido == KEY_RIGHT;
+        key[KEY_LEFT] = sentido == KEY_LEFT;
+        RLG_elapsed_time += 10;
+        olek.atualizaMotor();
+        olek.desenha(tela);
+        benchmark::DoNotOptimize(tela->line[0]);
     }
-    key[KEY_RIGHT] = 0;
-    state.counters["block"] = bloco;
-    state.counters["lines"] = linhas;
-    // The share of frames spent in the scene's own state(s).
-    state.counters["in_scene"] = quadro ? static_cast<double>(naCena) / quadro : 0;
+    key[KEY_RIGHT] = key[KEY_LEFT] = 0;
+    if (olek.estado != ESTADO_PISOMOV) state.SkipWithError("he left the floor");
     destroy_bitmap(tela);
 }
-BENCHMARK(BM_QuadroDoAlpinista)->ArgName("scene")->Arg(ANDANDO)->Arg(CAINDO)->Arg(EQUILIBRIO)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuadroDoAlpinistaAndando)->Unit(benchmark::kMicrosecond);
+
+void BM_QuadroDoAlpinistaNaParede(benchmark::State& state) {
+    if (!recursos()) {
+        state.SkipWithError("resources.dat has not been generated");
+        return;
+    }
+    Fase fase;
+    fase.gera(0.5, 0.1, 0.1);
+    // On the block's right rock face, climbing up and down a stretch of it.
+    Protagonista olek(350, 190, ESTADO_PAREDE, &fase, BLOCO_D1_9, nullptr);
+    BITMAP* tela = create_bitmap(400, 300);
+    RLG_elapsed_time = 100000;
+    RLG_dt = 0.01;
+    int sentido = KEY_UP;
+    aquece(olek, tela, sentido);
+    for (auto _ : state) {
+        if (olek.posy < 160) sentido = KEY_DOWN;
+        if (olek.posy > 200) sentido = KEY_UP;
+        key[KEY_UP] = sentido == KEY_UP;
+        key[KEY_DOWN] = sentido == KEY_DOWN;
+        RLG_elapsed_time += 10;
+        olek.atualizaMotor();
+        olek.desenha(tela);
+        benchmark::DoNotOptimize(tela->line[0]);
+    }
+    key[KEY_UP] = key[KEY_DOWN] = 0;
+    if (olek.estado != ESTADO_PAREDEMOV) state.SkipWithError("he left the wall");
+    destroy_bitmap(tela);
+}
+BENCHMARK(BM_QuadroDoAlpinistaNaParede)->Unit(benchmark::kMicrosecond);
+
+// Falling from the top of the block, facing left: the trail is a mirrored
+// copy made each frame. Put back at the top before he lands.
+void BM_QuadroDoAlpinistaCaindo(benchmark::State& state) {
+    if (!recursos()) {
+        state.SkipWithError("resources.dat has not been generated");
+        return;
+    }
+    Fase fase;
+    fase.gera(0.5, 0.1, 0.1);
+    Protagonista olek(200, 20, ESTADO_CAINDO, &fase, BLOCO_D1_9, nullptr);
+    olek.direcao = -1;
+    BITMAP* tela = create_bitmap(400, 300);
+    RLG_elapsed_time = 100000;
+    RLG_dt = 0.01;
+    int quadros = 0, caindo = 0;
+    for (auto _ : state) {
+        if (olek.posy > 120) {
+            olek.posy = olek.posyAnt = 20;
+            olek.vely = 0;
+        }
+        RLG_elapsed_time += 10;
+        olek.atualizaMotor();
+        olek.desenha(tela);
+        benchmark::DoNotOptimize(tela->line[0]);
+        ++quadros;
+        caindo += olek.estado == ESTADO_CAINDO;
+    }
+    if (caindo != quadros) state.SkipWithError("he stopped falling");
+    destroy_bitmap(tela);
+}
+BENCHMARK(BM_QuadroDoAlpinistaCaindo)->Unit(benchmark::kMicrosecond);
+
+// Standing on a beam: the meter and the legs-and-torso composite each frame.
+void BM_QuadroDoAlpinistaEquilibrio(benchmark::State& state) {
+    if (!recursos()) {
+        state.SkipWithError("resources.dat has not been generated");
+        return;
+    }
+    Fase fase;
+    fase.gera(0.5, 0.1, 0.1);
+    Protagonista olek(221, 204, ESTADO_EQUILIBRIO, &fase, BLOCO_I_2, nullptr);
+    BITMAP* tela = create_bitmap(400, 300);
+    RLG_elapsed_time = 100000;
+    RLG_dt = 0.01;
+    int quadros = 0, naTrave = 0;
+    for (auto _ : state) {
+        // Held in the middle of the curve, so the noise never throws him off.
+        olek.equilibrio_posx = 0;
+        RLG_elapsed_time += 10;
+        olek.atualizaMotor();
+        olek.desenha(tela);
+        benchmark::DoNotOptimize(tela->line[0]);
+        ++quadros;
+        naTrave += olek.estado == ESTADO_EQUILIBRIO;
+    }
+    if (naTrave != quadros) state.SkipWithError("he left the beam");
+    destroy_bitmap(tela);
+}
+BENCHMARK(BM_QuadroDoAlpinistaEquilibrio)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,19 +17,6 @@ const LinhaDada PAREDE_DIR{LC_TIPO_PAREDE_DIR, {{300, 50}, {300, 250}}};
 const LinhaDada NEGATIVA_DIR{LC_TIPO_PAREDE_DIR, {{250, 50}, {250 + 200 * std::tan(M_PI / 6), 250}}};
 const LinhaDada TRAVE{LC_TIPO_EQUILIBRIO, {{50, 150}, {350, 150}}};
 
-// A player who keeps his balance while walking the given way: he pulls the
-// marker back toward the middle.
-Roteiro equilibrista(AlpinistaTeste& t, Entrada andar) {
-    return [&t, andar](int, unsigned int) {
-        Entrada e = andar;
-        if (t.p().equilibrio_posx > 0)
-            e.cima = true;
-        else
-            e.baixo = true;
-        return e;
-    };
-}
-
 }  // namespace
 
 TEST(ProtagonistaMotor, NadaEnquantoUmaMudancaDeBlocoEspera) {
