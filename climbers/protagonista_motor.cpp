@@ -248,13 +248,16 @@ bool Protagonista::motorParede() {
         vely = 0;
     }
 
-    const bool primeiroBloco = blocoAtual() == BLOCO_I_1;
-    if (!primeiroBloco && ((direcao == 1 && controle::soEsquerda()) || (direcao == -1 && controle::soDireita()))) {
-        const double afasta = direcao == 1 ? -SOLTA_PAREDE_X : SOLTA_PAREDE_X;
+    // Letting go, he pushes 10 px away from the wall and drops 22.1.
+    auto solta = [this](double afasta) {
         comecaQueda();
         posx += afasta;
         posy += SOLTA_PAREDE_Y;
         posyAnt = posy;
+    };
+    const bool primeiroBloco = blocoAtual() == BLOCO_I_1;
+    if (!primeiroBloco && ((direcao == 1 && controle::soEsquerda()) || (direcao == -1 && controle::soDireita()))) {
+        solta(direcao == 1 ? -SOLTA_PAREDE_X : SOLTA_PAREDE_X);
         return true;
     }
 
@@ -285,10 +288,7 @@ bool Protagonista::motorParede() {
         if (stamina > 1) stamina = 1;
         if (stamina < 0) {
             stamina = 0;
-            comecaQueda();
-            posx += paredeDir ? -SOLTA_PAREDE_X : SOLTA_PAREDE_X;
-            posy += SOLTA_PAREDE_Y;
-            posyAnt = posy;
+            solta(paredeDir ? -SOLTA_PAREDE_X : SOLTA_PAREDE_X);
             return true;
         }
     }
@@ -401,7 +401,13 @@ bool Protagonista::motorTombo() {
 bool Protagonista::motorBorda() {
     velx = vely = 0;
     const bool esperou = agora() - static_cast<unsigned int>(cronometroBorda) > ESPERA_BORDA;
+    // In block 2 he never drops from the edge.
     const bool podeSoltar = blocoAtual() != BLOCO_I_2;
+    auto solta = [this]() {
+        comecaQueda();
+        posy += QUEDA_DA_BORDA;
+        posyAnt = posy;
+    };
     if (frameAtual == 2 && esperou) {
         if (controle::cima()) {
             estado = ESTADO_BORDALEVANTANDO;
@@ -411,9 +417,7 @@ bool Protagonista::motorBorda() {
             return true;
         }
         if (controle::baixo() && podeSoltar) {
-            comecaQueda();
-            posy += QUEDA_DA_BORDA;
-            posyAnt = posy;
+            solta();
             return true;
         }
     }
@@ -421,9 +425,7 @@ bool Protagonista::motorBorda() {
     if (stamina < 0) {
         stamina = 0;
         if (podeSoltar) {
-            comecaQueda();
-            posy += QUEDA_DA_BORDA;
-            posyAnt = posy;
+            solta();
             return true;
         }
     }
