@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "climbers/coadjuvante.h"
@@ -107,6 +108,7 @@ struct CasoFecho {
     bool fecha;
     short estadoDepois;
 };
+void PrintTo(const CasoFecho& c, std::ostream* os) { *os << c.nome; }
 
 class FechoTeste : public DialogoTeste, public ::testing::WithParamInterface<CasoFecho> {};
 
@@ -258,6 +260,7 @@ struct CasoGatilho {
     int sons;         // balloons raised in the frame
     char estadoClimberDepois;
 };
+void PrintTo(const CasoGatilho& c, std::ostream* os) { *os << c.nome; }
 
 class GatilhoTeste : public DialogoTeste, public ::testing::WithParamInterface<CasoGatilho> {};
 
@@ -429,6 +432,7 @@ struct CasoInutil {
     bool pedidoEscada, pedidoChave;
     bool abre;
 };
+void PrintTo(const CasoInutil& c, std::ostream* os) { *os << c.nome; }
 
 class InutilTeste : public DialogoTeste, public ::testing::WithParamInterface<CasoInutil> {};
 
@@ -481,6 +485,7 @@ struct CasoMonumento {
     short estadoDepois;
     int sons;
 };
+void PrintTo(const CasoMonumento& c, std::ostream* os) { *os << c.nome; }
 
 class MonumentoTeste : public DialogoTeste, public ::testing::WithParamInterface<CasoMonumento> {};
 
