@@ -202,7 +202,7 @@ private:
 
     // Branches of testaColisoes; each answers true when the test returns.
     bool colisaoPiso();
-    bool colisaoTombo();
+    void colisaoTombo();
     bool colisaoParede();
     bool colisaoCaindo();
     bool colisaoEquilibrio();
@@ -210,12 +210,18 @@ private:
     bool colisaoParedeMachado();
     bool colisaoAgachado();
 
+    void paraNoPiso();
+    void paradasDoBloco();
+    void caiNosEspinhos(LinhaCen* espinhos, double h);
+    void puffNeve(char quantos);
+    void sprayNeve(double x, double y);
+
     // Steps shared by the motor and the collision test.
     void comecaQueda();
     void passoAndar(double velocidade, int sentido);
     void passoGravidade();
     void ganhaOxigenio(double taxa);
-    void passoPegada(int quadroA, int quadroB);
+    bool passoPegada(int quadroA, int quadroB);
     void sangueMorte();
     void escondeTrocaItem();
     bool toqueDuplo();
@@ -227,6 +233,7 @@ private:
     void toqueGelo();
     bool quebraGeloTemporizado();
     void quebraGelo(LinhaCen* gelo, char tipoQuebrado);
+    void rachaGelo2(LinhaCen* gelo);
     bool geloNoPiolet();
     void paredeFalsa();
     void carregaCelula();
