@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "climbers/protagonista_animacao.h"
+#include "climbers/protagonista_interno.h"
 #include "frame/auxiliar.h"
 #include "frame/interface.h"
 #include "frame/som.h"
@@ -16,7 +17,6 @@ namespace {
 // Gaspor's animations (entry 7 of "resources.dat").
 enum { GASPOR_ANDANDO = 0, GASPOR_CAINDO = 1, GASPOR_PAREDE = 2 };
 
-bool ehParede(const LinhaCen* l) { return l && (l->tipo == LC_TIPO_PAREDE_ESQ || l->tipo == LC_TIPO_PAREDE_DIR); }
 
 const double DISTANCIA_DO_PROTAGONISTA = 68.3;  // he keeps this far below Olek
 const double ALTURA_TREMER = 120.0;            // above this he can climb no more
@@ -86,7 +86,9 @@ void Coadjuvante::conectaNaLinha(LinhaCen* linha) {
             // Below the wall's foot he is lifted onto it.
             ApontadorPontoCen fim = linha->obtemExtremo(false);
             if (fim && posy > fim->posy) posy = fim->posy - 37.3;
-            posx = linha->interpolaParede(posy);
+            // Above the wall's top there is no x to take: he keeps his own.
+            const double x = linha->interpolaParede(posy);
+            if (x != PAREDE_NENHUMA_ESQ && x != PAREDE_NENHUMA_DIR) posx = x;
             break;
         }
         default:
@@ -112,7 +114,7 @@ void Coadjuvante::atualizaMotor() {
         }
     }
 
-    if ((estado == ESTADO_PAREDE || estado == ESTADO_PAREDEMOV) && ehParede(linhaGuia)) {
+    if ((estado == ESTADO_PAREDE || estado == ESTADO_PAREDEMOV) && ehParedeLinha(linhaGuia)) {
         if (posy < ALTURA_TREMER) {
             trocarAnimacao(ESTADO_TREMENDO);
             vely = 0;
@@ -123,7 +125,7 @@ void Coadjuvante::atualizaMotor() {
             vely = std::cos(linhaGuia->anguloParede(posy)) * VELOCIDADE_ESCALADA;
             posy -= vely * RLG_dt;
             const double xw = linhaGuia->interpolaParede(posy);
-            const double fora = linhaGuia->tipo == LC_TIPO_PAREDE_ESQ ? -40.0 : 440.0;
+            const double fora = linhaGuia->tipo == LC_TIPO_PAREDE_ESQ ? PAREDE_NENHUMA_ESQ : PAREDE_NENHUMA_DIR;
             if (xw != fora) posx = xw;
             trocarAnimacao(ESTADO_PAREDEMOV);
         }
@@ -188,7 +190,7 @@ void Coadjuvante::desenha(BITMAP* contexto) {
                 const unsigned int tempo = (frameAtual == 3 || frameAtual == 7) ? 109 : 199;
                 if (passouTempoQuadro(cronometroAnim, tempo)) ++frameAtual;
             }
-            if (ehParede(linhaGuia)) angulo_rotacao = linhaGuia->anguloParede(posy);
+            if (ehParedeLinha(linhaGuia)) angulo_rotacao = linhaGuia->anguloParede(posy);
             if (frameAtual > 7) frameAtual = 0;
             break;
         }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "climbers/protagonista.h"
+#include "climbers/protagonista_interno.h"
 #include "frame/auxiliar.h"
 #include "frame/interface.h"
 #include "frame/sprites.h"
@@ -39,7 +40,6 @@ DATAFILE* quadroEfeito(int item, int quadro) {
     return anim ? &static_cast<DATAFILE*>(anim->dat)[quadro] : nullptr;
 }
 
-bool ehParede(const LinhaCen* l) { return l && (l->tipo == LC_TIPO_PAREDE_ESQ || l->tipo == LC_TIPO_PAREDE_DIR); }
 
 // value += (goal - value) * rate * dt
 void aproxima(double& valor, double meta, double taxa) { valor += (meta - valor) * taxa * RLG_dt; }
@@ -128,7 +128,7 @@ void Protagonista::atualizaPosicaoStamina() {
         case ESTADO_PAREDEMACHADO:
         case ESTADO_PAREDEMOV:
         case ESTADO_COMECAESCALA: {
-            if (!ehParede(linhaGuia)) return;
+            if (!ehParedeLinha(linhaGuia)) return;
             const double a = linhaGuia->anguloParede(posy);
             mudaAngulo = direcao == -1 || direcao == 1;
             if (estado == ESTADO_COMECAESCALA)

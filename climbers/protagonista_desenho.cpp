@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "climbers/protagonista.h"
+#include "climbers/protagonista_interno.h"
 #include "climbers/protagonista_animacao.h"
 #include "frame/auxiliar.h"
 #include "frame/interface.h"
@@ -15,10 +16,6 @@ const AnimacaoEstado* procuraAnimacao(char estado) {
     for (const AnimacaoEstado& a : tabelaAnimacoes())
         if (a.estado == estado) return &a;
     return nullptr;
-}
-
-bool ehLinhaParede(const LinhaCen* l) {
-    return l && (l->tipo == LC_TIPO_PAREDE_ESQ || l->tipo == LC_TIPO_PAREDE_DIR);
 }
 
 // The frame `quadro` of animation `animacao` of an animation entry.
@@ -128,7 +125,7 @@ void Protagonista::desenha(BITMAP* contexto) {
     if (avancaQuadroAnimacao(*a, frameAtual, cronometroAnim, vely)) fimDaAnimacao = true;
 
     double angulo_rotacao = 0.0;
-    if (a->giraComParede && ehLinhaParede(linhaGuia)) angulo_rotacao = linhaGuia->anguloParede(posy);
+    if (a->giraComParede && ehParedeLinha(linhaGuia)) angulo_rotacao = linhaGuia->anguloParede(posy);
 
     int perturbacao = 0;
     if (a->tremeAbaixo > 0.0 && stamina < a->tremeAbaixo && passouTempoQuadro(cronometroTreme, 59)) perturbacao = 1;
