@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "climbers/coadjuvante.h"
-#include "climbers/protagonista.h"
-#include "level/fase.h"
-#include "screens/jogo.h"
 #include "screens/jogo_desenho.h"
-#include "tests/apoio.h"
+#include "tests/apoio_cena.h"
 #include "tests/terreno_apoio.h"
 
 namespace {
@@ -21,21 +17,12 @@ namespace {
 const int W = 9;  // every test picture is 9 x 7: odd, so halves are truncated
 const int H = 7;
 
-// The map draws that put a block in the map: the medium part 2 holds blocks
-// 24-34, part 3 blocks 35-42, the hard parts 43-51 and 52-59.
-struct Sorteio {
-    double media, dificil;
-};
-Sorteio sorteioDoBloco(short bloco) {
-    return {bloco >= BLOCO_M3_1 && bloco <= BLOCO_M3_8 ? 0.9 : 0.0,
-            bloco >= BLOCO_D2_1 && bloco <= BLOCO_D2_8 ? 0.9 : 0.0};
-}
-
 class CenaTeste : public ::testing::Test {
 protected:
-    Fase fase;
-    Jogo j;
-    Protagonista* olek = nullptr;
+    CenaJogo cena{390, 30};
+    Fase& fase = cena.fase;
+    Jogo& j = cena.j;
+    Protagonista* olek = cena.j.Olek;
     BITMAP* alvo = nullptr;
     std::vector<BITMAP*> figuras;
     DATAFILE quadrosDelta[5] = {};
@@ -51,17 +38,11 @@ protected:
     }
 
     void SetUp() override {
-        carregaRecursosTeste();
         checkpointAntes = _G_checkpointParaFase;
         contagemAntes = _G_contagemRegressivaFase;
         _G_contagemRegressivaFase = 1501;
         RLG_elapsed_time = agora;
         alvo = create_bitmap(400, 300);
-        fase.gera(0.0, 0.0, 0.0);
-        olek = new Protagonista(390, 30, ESTADO_PAREDE, &fase, BLOCO_I_1, nullptr);
-        j.Olek = olek;
-        j.Gaspor = new Coadjuvante(5, 278, ESTADO_PAREDE, &fase, BLOCO_I_1, olek);
-        olek->coadju = j.Gaspor;
         olek->catalogo->esvazia();
         olek->proximoBloco = PROXIMO_BAIXO;  // keeps him where he is drawn
         j.etapa = ET_ESPERA2;
@@ -86,8 +67,6 @@ protected:
     }
 
     void TearDown() override {
-        delete j.Gaspor;
-        delete olek;
         for (BITMAP* f : figuras) destroy_bitmap(f);
         destroy_bitmap(alvo);
         _G_checkpointParaFase = checkpointAntes;
@@ -95,13 +74,7 @@ protected:
         o2font = nullptr;
     }
 
-    void noBloco(short bloco) {
-        const Sorteio s = sorteioDoBloco(bloco);
-        fase.gera(0.0, s.media, s.dificil);
-        olek->bloco_x = static_cast<short>(fase.encontra(bloco, true));
-        olek->bloco_y = static_cast<short>(fase.encontra(bloco, false));
-        ASSERT_EQ(olek->blocoAtual(), bloco);
-    }
+    void noBloco(short bloco) { cena.noBloco(bloco); }
 
     void desenha() { desenhaCenaJogo(j, alvo, agora); }
 

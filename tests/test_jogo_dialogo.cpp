@@ -6,13 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "climbers/coadjuvante.h"
-#include "climbers/protagonista.h"
 #include "frame/som.h"
-#include "level/fase.h"
-#include "screens/jogo.h"
 #include "screens/jogo_dialogo.h"
-#include "tests/apoio.h"
+#include "tests/apoio_cena.h"
 
 namespace {
 
@@ -29,21 +25,15 @@ void soltaTudo() {
 // One visit's record with both climbers on a generated map, in tutorial play.
 class DialogoTeste : public ::testing::Test {
 protected:
-    Fase fase;
-    Jogo j;
-    Protagonista* olek = nullptr;
-    Coadjuvante* gaspor = nullptr;
+    CenaJogo cena{5, 180};
+    Fase& fase = cena.fase;
+    Jogo& j = cena.j;
+    Protagonista* olek = cena.j.Olek;
+    Coadjuvante* gaspor = cena.j.Gaspor;
     LinhaCen linha;  // the line he stands on or holds; only its type is read
     unsigned long agora = 10000;
 
     void SetUp() override {
-        carregaRecursosTeste();
-        fase.gera(0.0, 0.0, 0.0);
-        olek = new Protagonista(5, 180, ESTADO_PAREDE, &fase, BLOCO_I_1, nullptr);
-        gaspor = new Coadjuvante(5, 278, ESTADO_PAREDE, &fase, BLOCO_I_1, olek);
-        olek->coadju = gaspor;
-        j.Olek = olek;
-        j.Gaspor = gaspor;
         j.etapa = ET_ESPERA1;
         soltaTudo();
         somsTocados = 0;
@@ -55,15 +45,9 @@ protected:
         soltaTudo();
         _G_gravadorSom = nullptr;
         _G_jaMostrouTextoPrimeiroItem = false;
-        delete gaspor;
-        delete olek;
     }
 
-    void noBloco(short bloco) {
-        olek->bloco_x = static_cast<short>(fase.encontra(bloco, true));
-        olek->bloco_y = static_cast<short>(fase.encontra(bloco, false));
-        ASSERT_EQ(olek->blocoAtual(), bloco);
-    }
+    void noBloco(short bloco) { cena.noBloco(bloco); }
 
     void naLinha(char tipo) {
         linha.tipo = tipo;
@@ -491,7 +475,6 @@ class MonumentoTeste : public DialogoTeste, public ::testing::WithParamInterface
 
 TEST_P(MonumentoTeste, Monumento) {
     const CasoMonumento& c = GetParam();
-    fase.gera(0.0, 0.0, c.bloco == BLOCO_D2_3 ? 0.9 : 0.0);
     noBloco(c.bloco);
     j.etapa = ET_ESPERA2;
     j.etapaIntroTuto = c.estadoAntes;
