@@ -15,10 +15,15 @@
 namespace {
 
 // Gaspor's animations (entry 7 of "resources.dat").
-enum { GASPOR_ANDANDO = 0, GASPOR_CAINDO = 1, GASPOR_PAREDE = 2 };
+enum { GASPOR_ANDANDO = 0, GASPOR_CAI = 1, GASPOR_PAREDE = 2 };
 
 
 const double DISTANCIA_DO_PROTAGONISTA = 68.3;  // he keeps this far below Olek
+// Olek's climb down stops him exactly 68.3 above Gaspor; the difference of
+// the two heights then comes out a rounding error above or below 68.3. Taken
+// as more, Gaspor would climb, and Olek, pressing down on him, would be
+// pushed up the wall with him.
+const double FOLGA_ARREDONDAMENTO = 1e-9;
 const double ALTURA_TREMER = 120.0;            // above this he can climb no more
 const unsigned int DURACAO_TREMOR = 1300;
 const double VELOCIDADE_ESCALADA = 17.8;
@@ -121,7 +126,7 @@ void Coadjuvante::atualizaMotor() {
             duracaoTreme = agora() + DURACAO_TREMOR;
             return;
         }
-        if (posy - protag->posy > DISTANCIA_DO_PROTAGONISTA) {
+        if (posy - protag->posy > DISTANCIA_DO_PROTAGONISTA + FOLGA_ARREDONDAMENTO) {
             vely = std::cos(linhaGuia->anguloParede(posy)) * VELOCIDADE_ESCALADA;
             posy -= vely * RLG_dt;
             const double xw = linhaGuia->interpolaParede(posy);
@@ -129,7 +134,7 @@ void Coadjuvante::atualizaMotor() {
             if (xw != fora) posx = xw;
             trocarAnimacao(ESTADO_PAREDEMOV);
         }
-        if (posy - protag->posy <= DISTANCIA_DO_PROTAGONISTA) {
+        if (posy - protag->posy <= DISTANCIA_DO_PROTAGONISTA + FOLGA_ARREDONDAMENTO) {
             trocarAnimacao(ESTADO_PAREDE);
             vely = 0;
         }
@@ -195,7 +200,7 @@ void Coadjuvante::desenha(BITMAP* contexto) {
             break;
         }
         case ESTADO_CAINDO:
-            animacao = GASPOR_CAINDO;
+            animacao = GASPOR_CAI;
             if (passouTempoQuadro(cronometroAnim, 169)) ++frameAtual;
             if (frameAtual > 3) frameAtual = 3;
             blurMotion = true;

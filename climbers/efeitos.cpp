@@ -19,12 +19,12 @@ const double PI = 3.14159265358979323846;
 enum {
     GUI_BARRA = 3,
     GUI_MARCADOR = 4,
-    GUI_CHAVE_OFF = 7,
-    GUI_CHAVE_ON = 8,
-    GUI_ESCADA_OFF = 9,
-    GUI_ESCADA_ON = 10,
-    GUI_PIOLET_OFF = 11,
-    GUI_PIOLET_ON = 12,
+    GUI_ICONE_CHAVE_OFF = 7,
+    GUI_ICONE_CHAVE_ON = 8,
+    GUI_ICONE_ESCADA_OFF = 9,
+    GUI_ICONE_ESCADA_ON = 10,
+    GUI_ICONE_PIOLET_OFF = 11,
+    GUI_ICONE_PIOLET_ON = 12,
     GUI_CAIXA = 37
 };
 enum { GFX_DEATHBLOOD = 2, GFX_SNOWHARDHIT = 11, GFX_SNOWPIOLET = 12 };
@@ -70,11 +70,13 @@ void Protagonista::atualizaPosicaoStamina() {
     // Behind him, turning upward as he nears the screen edge behind him.
     auto regraDaMargem = [this](double& meta) {
         if (direcao == -1) {
-            meta = std::max(0.0, (posx - 339) / 46) * PI / 2;
+            const double perto_margem_tela = std::max(0.0, (posx - 339) / 46);
+            meta = perto_margem_tela * PI / 2;
             return true;
         }
         if (direcao == 1) {
-            meta = PI - std::max(0.0, (61 - posx) / 46) * PI / 2;
+            const double perto_margem_tela = std::max(0.0, (61 - posx) / 46);
+            meta = PI - perto_margem_tela * PI / 2;
             return true;
         }
         return false;
@@ -202,9 +204,9 @@ void Protagonista::desenha_stamina(BITMAP* contexto) {
 
 void Protagonista::desenha_trocaItem(BITMAP* contexto) {
     if (!exibirTrocaItem) return;
-    DATAFILE* pioletOff = objetoDados(DADOS_GUI, GUI_PIOLET_OFF);
+    DATAFILE* pioletOff = objetoDados(DADOS_GUI, GUI_ICONE_PIOLET_OFF);
     if (!pioletOff) return;
-    const int tamanho = static_cast<BITMAP*>(pioletOff->dat)->w;
+    const int tamanho = static_cast<BITMAP*>(pioletOff->dat)->w;  // icons are square
     // Slot 1 the ice axe; slot 2 the ladder, else the key; slot 3 the key
     // when he carries a ladder too.
     const int slots = std::min<int>(evolucaoItem, 3);
@@ -212,11 +214,11 @@ void Protagonista::desenha_trocaItem(BITMAP* contexto) {
         const bool selecionado = itemAtual == i;
         int item = -1;
         if (i == 1)
-            item = selecionado ? GUI_PIOLET_ON : GUI_PIOLET_OFF;
+            item = selecionado ? GUI_ICONE_PIOLET_ON : GUI_ICONE_PIOLET_OFF;
         else if (i == 2 && temEscada)
-            item = selecionado ? GUI_ESCADA_ON : GUI_ESCADA_OFF;
+            item = selecionado ? GUI_ICONE_ESCADA_ON : GUI_ICONE_ESCADA_OFF;
         else if ((i == 2 || (i == 3 && temEscada)) && temChave)
-            item = selecionado ? GUI_CHAVE_ON : GUI_CHAVE_OFF;
+            item = selecionado ? GUI_ICONE_CHAVE_ON : GUI_ICONE_CHAVE_OFF;
         if (item < 0) continue;
         const int x = static_cast<int>(posx - tamanho * 0.5);
         const int y = static_cast<int>(posy - 47 - (i - 1) * tamanho - 17.6 - 2 * (i - 1));

@@ -19,14 +19,26 @@ const double DISTANCIA_PAREDE = 10.0;
 const double PASSO_DA_BORDA = 200.0 / 19;
 const double ALCANCE_TRAVE = 10.0;
 
+// The catalogue's queries; a block without lines (a cell outside the map, or
+// one not laid out) holds nothing to find, without a word.
+LinhaCen* sondaParede(Catalogo* c, double x, double y, short direcao, double folgaAcima, double folgaAbaixo) {
+    return c->depoisUltima == 0 ? nullptr : c->detectaParede(x, y, direcao, folgaAcima, folgaAbaixo);
+}
+LinhaCen* sondaPiso(Catalogo* c, double x, double y, bool abaixo, double folgaDir, double folgaEsq) {
+    return c->depoisUltima == 0 ? nullptr : c->detectaPiso(x, y, abaixo, folgaDir, folgaEsq);
+}
+LinhaCen* sondaObsTeto(Catalogo* c, double x, double y, double folgaDir, double folgaEsq) {
+    return c->depoisUltima == 0 ? nullptr : c->detectaObsTeto(x, y, folgaDir, folgaEsq);
+}
+
 struct Paredes {
     LinhaCen* esq;
     LinhaCen* dir;
 };
 
 Paredes sondaParedes(Catalogo* c, double x, double y) {
-    return {c->detectaParede(x, y - PAREDE_ALTURA, -1, PAREDE_FOLGA_ACIMA, PAREDE_FOLGA_ABAIXO),
-            c->detectaParede(x, y - PAREDE_ALTURA, +1, PAREDE_FOLGA_ACIMA, PAREDE_FOLGA_ABAIXO)};
+    return {sondaParede(c, x, y - PAREDE_ALTURA, -1, PAREDE_FOLGA_ACIMA, PAREDE_FOLGA_ABAIXO),
+            sondaParede(c, x, y - PAREDE_ALTURA, +1, PAREDE_FOLGA_ACIMA, PAREDE_FOLGA_ABAIXO)};
 }
 
 // Within reach of one end of a line, on the line's side of that end.
@@ -46,7 +58,7 @@ bool ehPisoQualquer(char estado) {
 // Floors, walking and running.
 bool Protagonista::colisaoPiso() {
     if (!linhaGuia) {
-        LinhaCen* p = catalogo->detectaPiso(posx, posy - PAREDE_ALTURA, true, 10, 10);
+        LinhaCen* p = sondaPiso(catalogo, posx, posy - PAREDE_ALTURA, true, 10, 10);
         if (!p || p->tipo == LC_TIPO_MORTE) {
             comecaQueda();
             return true;
@@ -198,9 +210,9 @@ bool Protagonista::colisaoParede() {
     if (!ehParedeLinha(linhaGuia)) {
         // After a block change or a checkpoint: the wall he faces, from 20 px behind.
         LinhaCen* w = direcao == -1
-                          ? catalogo->detectaParede(posx + 20, posy - PAREDE_ALTURA, -1, PAREDE_FOLGA_ACIMA,
+                          ? sondaParede(catalogo, posx + 20, posy - PAREDE_ALTURA, -1, PAREDE_FOLGA_ACIMA,
                                                     PAREDE_FOLGA_ABAIXO)
-                          : catalogo->detectaParede(posx - 20, posy - PAREDE_ALTURA, +1, PAREDE_FOLGA_ACIMA,
+                          : sondaParede(catalogo, posx - 20, posy - PAREDE_ALTURA, +1, PAREDE_FOLGA_ACIMA,
                                                     PAREDE_FOLGA_ABAIXO);
         if (!w) {
             comecaQueda();
@@ -214,9 +226,9 @@ bool Protagonista::colisaoParede() {
 
     LinhaCen* parede = linhaGuia;
     const bool esq = parede->tipo == LC_TIPO_PAREDE_ESQ;
-    LinhaCen* abaixo = catalogo->detectaPiso(posx, posy - 6, true, 10, 10);
-    LinhaCen* acima = catalogo->detectaPiso(posx, posy - 6, false, 10, 10);
-    LinhaCen* obstaculo = catalogo->detectaObsTeto(posx, posy + PAREDE_ALTURA, 10, 10);
+    LinhaCen* abaixo = sondaPiso(catalogo, posx, posy - 6, true, 10, 10);
+    LinhaCen* acima = sondaPiso(catalogo, posx, posy - 6, false, 10, 10);
+    LinhaCen* obstaculo = sondaObsTeto(catalogo, posx, posy + PAREDE_ALTURA, 10, 10);
 
     // The foot of the wall: ice ledges take him as soon as he is low enough;
     // other floors only where the wall comes down within 20 px of their end.
@@ -303,7 +315,7 @@ void Protagonista::puffNeve(char quantos) {
 }
 
 bool Protagonista::colisaoCaindo() {
-    LinhaCen* a = catalogo->detectaPiso(posx, posy - 6, true, 0, 0);
+    LinhaCen* a = sondaPiso(catalogo, posx, posy - 6, true, 0, 0);
     const Paredes w = sondaParedes(catalogo, posx, posy);
     if (w.esq) {
         const double xw = w.esq->interpolaParede(posy);
@@ -382,7 +394,7 @@ bool Protagonista::colisaoEquilibrio() {
             }
         }
     } else if (!linhaGuia) {
-        LinhaCen* p = catalogo->detectaPiso(posx, posy - PAREDE_ALTURA, true, 10, 10);
+        LinhaCen* p = sondaPiso(catalogo, posx, posy - PAREDE_ALTURA, true, 10, 10);
         if (p && p->tipo == LC_TIPO_EQUILIBRIO)
             conectaNaLinha(p);
         else
@@ -431,8 +443,8 @@ void Protagonista::sprayNeve(double x, double y) {
 // Swinging behind him on a wall: the blow reaches across a chimney to the
 // opposite wall within 33.6 px, and he turns to hold it.
 bool Protagonista::colisaoParedeMachado() {
-    LinhaCen* l = catalogo->detectaParede(posx, posy, -1, 0, 0);
-    LinhaCen* r = catalogo->detectaParede(posx, posy, +1, 0, 0);
+    LinhaCen* l = sondaParede(catalogo, posx, posy, -1, 0, 0);
+    LinhaCen* r = sondaParede(catalogo, posx, posy, +1, 0, 0);
     LinhaCen* oposta = direcao == -1 ? r : direcao == 1 ? l : nullptr;
     if (oposta && frameAtual == 3) {
         const double xw = oposta->interpolaParede(posy - 1.3);
@@ -459,8 +471,8 @@ bool Protagonista::colisaoParedeMachado() {
 
 // Crouched at a floor's edge, the action lowers him onto the wall just under it.
 bool Protagonista::colisaoAgachado() {
-    LinhaCen* l = catalogo->detectaParede(posx + 20, posy + 6, -1, 0, 11.7);
-    LinhaCen* r = catalogo->detectaParede(posx - 20, posy + 6, +1, 0, 11.7);
+    LinhaCen* l = sondaParede(catalogo, posx + 20, posy + 6, -1, 0, 11.7);
+    LinhaCen* r = sondaParede(catalogo, posx - 20, posy + 6, +1, 0, 11.7);
     const struct {
         LinhaCen* parede;
         char direcao;
@@ -492,9 +504,8 @@ bool Protagonista::colisaoAgachado() {
 void Protagonista::testaColisoes() {
     if (proximoBloco != PROXIMO_NENHUM) return;
 
-    // A block without lines (outside the map) has nothing to meet: only the
-    // screen edges count there.
-    if (!catalogo || catalogo->depoisUltima == 0) {
+    // Without a catalogue only the screen edges count.
+    if (!catalogo) {
         const char e = estado;
         const bool temBorda = ehPisoQualquer(e) || e == ESTADO_EQUILIBRIO || e == ESTADO_EQUILIBRIOMOV ||
                               e == ESTADO_PAREDE || e == ESTADO_PAREDEMOV || e == ESTADO_CAINDO;

@@ -45,7 +45,7 @@ const std::vector<AnimacaoEstado>& tabelaAnimacoes() {
     // estado, animation / with the axe, while climbing up, rule, last (or fixed) frame, times,
     // only while moving, turned with the wall, tremble below, trail, balance composite
     static const std::vector<AnimacaoEstado> tabela = {
-        {ESTADO_PISO, OLEK_EMPE, OLEK_EMPE_MAC, -1, R::Fixo, 0, NENHUM, false, false, 0.0, false, false},
+        {ESTADO_PISO, OLEK_EM_PE, OLEK_EM_PE_MAC, -1, R::Fixo, 0, NENHUM, false, false, 0.0, false, false},
         {ESTADO_PISOMOV, OLEK_ANDA, OLEK_ANDA_MAC, -1, R::Laco, 7, T154, false, false, 0.0, false, false},
         {ESTADO_CORRENDO, OLEK_ANDA, OLEK_ANDA_MAC, -1, R::Laco, 7, T69, false, false, 0.0, false, false},
         {ESTADO_PISOMACHADOACAO, OLEK_PISO_MAC, OLEK_PISO_MAC, -1, R::UmaVez, 6, MACHADO, false, false, 0.0, false,
@@ -60,7 +60,7 @@ const std::vector<AnimacaoEstado>& tabelaAnimacoes() {
         {ESTADO_LEVANTANDO, OLEK_LEVANTA, OLEK_LEVANTA_MAC, -1, R::UmaVez, 3, T119, false, false, 0.0, false, false},
         {ESTADO_COMECAESCALA, OLEK_DESCE_BEIRA, OLEK_DESCE_BEIRA, -1, R::UmaVez, 4, T119, false, false, 0.0, false,
          false},
-        {ESTADO_FIMESCALA, OLEK_FIM_ESCALA, OLEK_FIM_ESCALA, -1, R::UmaVez, 5, T119, false, false, 0.0, false, false},
+        {ESTADO_FIMESCALA, OLEK_FIM_ESCALADA, OLEK_FIM_ESCALADA, -1, R::UmaVez, 5, T119, false, false, 0.0, false, false},
         {ESTADO_BORDALEVANTANDO, OLEK_BORDA_SOBE, OLEK_BORDA_SOBE, -1, R::UmaVez, 7, T119, false, false, 0.0, false,
          false},
         {ESTADO_BORDA, OLEK_BORDA, OLEK_BORDA, -1, R::Segura, 2, T89, false, false, 0.06, false, false},
@@ -68,12 +68,12 @@ const std::vector<AnimacaoEstado>& tabelaAnimacoes() {
          false, false},
         {ESTADO_PAREDEMOV, OLEK_PAREDE_DESCE, OLEK_PAREDE_DESCE, OLEK_PAREDE_SOBE, R::Laco, 7, PAREDE, true, true,
          0.2, false, false},
-        {ESTADO_CAINDO, OLEK_CAINDO, OLEK_CAINDO_MAC, -1, R::Segura, 3, T99, false, false, 0.0, true, false},
-        {ESTADO_ABISMO, OLEK_CAINDO, OLEK_CAINDO_MAC, -1, R::Segura, 3, T99, false, false, 0.0, true, false},
+        {ESTADO_CAINDO, OLEK_CAI, OLEK_CAI_MAC, -1, R::Segura, 3, T99, false, false, 0.0, true, false},
+        {ESTADO_ABISMO, OLEK_CAI, OLEK_CAI_MAC, -1, R::Segura, 3, T99, false, false, 0.0, true, false},
         // Sliding off a beam he already has the axe out to catch its edge.
-        {ESTADO_QUEDABORDA, OLEK_CAINDO_MAC, OLEK_CAINDO_MAC, -1, R::Segura, 3, T99, false, false, 0.0, true, false},
-        {ESTADO_EQUILIBRIO, OLEK_EQ_PERNAS, OLEK_EQ_PERNAS, -1, R::Fixo, 2, NENHUM, false, false, 0.0, false, true},
-        {ESTADO_EQUILIBRIOMOV, OLEK_EQ_PERNAS, OLEK_EQ_PERNAS, -1, R::Laco, 7, T209, false, false, 0.0, false,
+        {ESTADO_QUEDABORDA, OLEK_CAI_MAC, OLEK_CAI_MAC, -1, R::Segura, 3, T99, false, false, 0.0, true, false},
+        {ESTADO_EQUILIBRIO, OLEK_EQUILIBRIO_PERNAS, OLEK_EQUILIBRIO_PERNAS, -1, R::Fixo, 2, NENHUM, false, false, 0.0, false, true},
+        {ESTADO_EQUILIBRIOMOV, OLEK_EQUILIBRIO_PERNAS, OLEK_EQUILIBRIO_PERNAS, -1, R::Laco, 7, T209, false, false, 0.0, false,
          true},
     };
     return tabela;
@@ -118,11 +118,12 @@ void Protagonista::desenha(BITMAP* contexto) {
     const AnimacaoEstado* a = procuraAnimacao(estado);
     if (!a) return;
 
-    // The animation and its frame.
-    const bool comMachado = itemAtual == 1;
-    int animacao = comMachado ? a->animacaoMachado : a->animacao;
-    if (a->animacaoSubindo >= 0 && direcaoVert == -1) animacao = a->animacaoSubindo;
+    // The animation of the state and its frame.
+    int animacaoAtual = itemAtual == 1 ? a->animacaoMachado : a->animacao;
+    if (a->animacaoSubindo >= 0 && direcaoVert == -1) animacaoAtual = a->animacaoSubindo;
     if (avancaQuadroAnimacao(*a, frameAtual, cronometroAnim, vely)) fimDaAnimacao = true;
+    const bool procedimentoBmpPadrao = !a->composto;
+    const bool blurMotion = a->rastro;
 
     double angulo_rotacao = 0.0;
     if (a->giraComParede && ehParedeLinha(linhaGuia)) angulo_rotacao = linhaGuia->anguloParede(posy);
@@ -139,19 +140,20 @@ void Protagonista::desenha(BITMAP* contexto) {
     if (mostra_Db) desenha_deathblood(contexto);
 
     if (sprites) {
-        DATAFILE* spriteAtual = quadroDe(sprites, animacao, frameAtual);
+        DATAFILE* spriteAtual = quadroDe(sprites, animacaoAtual, frameAtual);
         BITMAP* bmpAtual = static_cast<BITMAP*>(spriteAtual->dat);
         bool destruirBmpAtual = false;
-        if (a->composto) {
+        if (!procedimentoBmpPadrao) {
             // Legs and torso on one 32x49 canvas; the torso leans with the
             // balance and sits a pixel lower when he leans back.
-            const int torso = torsoEquilibrio(equilibrio_posx);
+            const int inclinacao = torsoEquilibrio(equilibrio_posx) + 1;
             BITMAP* composto = create_bitmap(32, 49);
             if (composto) {
                 clear_to_color(composto, makecol(255, 0, 255));
                 draw_sprite(composto, bmpAtual, 0, 0);
-                draw_sprite(composto, static_cast<BITMAP*>(quadroDe(sprites, OLEK_EQ_TRONCO, torso)->dat), 0,
-                            torso == 2 ? 1 : 0);
+                draw_sprite(composto,
+                            static_cast<BITMAP*>(quadroDe(sprites, OLEK_EQUILIBRIO_TRONCO, inclinacao - 1)->dat), 0,
+                            inclinacao == 3 ? 1 : 0);
                 bmpAtual = composto;
                 destruirBmpAtual = true;
             }
@@ -161,8 +163,10 @@ void Protagonista::desenha(BITMAP* contexto) {
         const int x = static_cast<int>(std::floor(posx));
         const int y = static_cast<int>(std::floor(posy));
 
-        if (a->rastro) desenhaRastroQueda(contexto, bmpAtual, x, hotx, hoty, perturbacao, posy, posyAnt, flipHorizontal);
+        if (blurMotion) desenhaRastroQueda(contexto, bmpAtual, x, hotx, hoty, perturbacao, posy, posyAnt, flipHorizontal);
 
+        // Facing left: flipped upside down and turned half round, which
+        // mirrors him left to right about his feet.
         if (flipHorizontal)
             pivotaSpriteVFlip(contexto, bmpAtual, x, y, hotx - perturbacao, bmpAtual->h - hoty,
                               ftofix(radtoallegang(angulo_rotacao) + 128));

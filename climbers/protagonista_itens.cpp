@@ -187,7 +187,7 @@ bool Protagonista::quebraGeloTemporizado() {
 // From the wall beside it: the first blow cracks the ledge, a blow 575 ms
 // later breaks it and the obstacles under it go with it.
 bool Protagonista::geloNoPiolet() {
-    LinhaCen* gelo = catalogo->detectaGelo();
+    LinhaCen* gelo = catalogo->depoisUltima == 0 ? nullptr : catalogo->detectaGelo();
     if (!gelo) return true;
     PontoCen* e = gelo->obtemExtremo(false);
     if (!e || !(e->posx < posx && posx <= e->posx + 63.6) || std::fabs(posy - e->posy) >= 11.05 || frameAtual != 3)

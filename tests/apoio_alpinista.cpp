@@ -186,3 +186,15 @@ const QuadroTraco* primeiroEm(const std::vector<QuadroTraco>& traco, char estado
         if (q.estado == estado) return &q;
     return nullptr;
 }
+
+Roteiro equilibrista(AlpinistaTeste& t, Entrada andar) {
+    return [&t, andar](int, unsigned int) {
+        Entrada e = andar;
+        if (t.p().estado != ESTADO_EQUILIBRIO && t.p().estado != ESTADO_EQUILIBRIOMOV) return e;
+        if (t.p().equilibrio_posx > 0)
+            e.cima = true;
+        else
+            e.baixo = true;
+        return e;
+    };
+}

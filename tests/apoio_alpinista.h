@@ -106,6 +106,10 @@ private:
     int quadros_ = 0;
 };
 
+// A player who walks (or stands) as `andar` says and keeps his balance on a
+// beam: there, up or down pulls the marker back toward the middle.
+Roteiro equilibrista(AlpinistaTeste& t, Entrada andar);
+
 // The first row of a trace in `estado`, or null.
 const QuadroTraco* primeiroEm(const std::vector<QuadroTraco>& traco, char estado);
 

@@ -80,6 +80,16 @@ public:
         return static_cast<BITMAP*>(static_cast<DATAFILE*>(d[item].dat)[quadro].dat);
     }
 
+    // Gives a single picture another size (same two colours, hot spot kept).
+    void redimensiona(int entrada, int item, int w, int h) {
+        DATAFILE* d = static_cast<DATAFILE*>(raiz_[static_cast<size_t>(entrada)].dat);
+        BITMAP* b = create_bitmap(w, h);
+        rectfill(b, 0, 0, w / 2 - 1, h - 1, cor(entrada, item, -1, false));
+        rectfill(b, w / 2, 0, w - 1, h - 1, cor(entrada, item, -1, true));
+        bitmaps_.push_back(b);
+        d[item].dat = b;
+    }
+
 private:
     std::vector<DATAFILE> raiz_;
     std::deque<std::vector<DATAFILE>> listas_;  // stable addresses

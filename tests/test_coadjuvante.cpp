@@ -10,6 +10,7 @@
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
 #include "frame/som.h"
+#include "tests/apoio_alpinista.h"
 #include "tests/arquivo_alpinistas_teste.h"
 
 namespace {
@@ -341,6 +342,76 @@ TEST_F(Companheiro, OutrosEstadosNaoDesenhamNada) {
         gaspor->desenha(tela);
         EXPECT_EQ(caixaDesenhada(tela, FUNDO).w(), 0) << int(e);
     }
+}
+
+}  // namespace
+
+// With Olek on the same wall, as the game runs them in the first block.
+namespace {
+
+class CompanheiroComOlek : public testing::Test {
+protected:
+    void SetUp() override {
+        fase.gera(0.1, 0.5, 0.2);
+        olek = std::make_unique<AlpinistaTeste>(&fase, BLOCO_I_1, 5, 180, ESTADO_PAREDE);
+        gaspor = std::make_unique<Coadjuvante>(5, 278, ESTADO_PAREDE, &fase, BLOCO_I_1, &olek->p());
+        olek->p().coadju = gaspor.get();
+    }
+    // One frame: Olek's motor and drawing (the fixture's), then Gaspor's.
+    void quadro(const Entrada& e) {
+        olek->roda(1, sempre(e));
+        gaspor->atualizaMotor();
+        gaspor->desenha(olek->tela());
+    }
+    Protagonista& p() { return olek->p(); }
+
+    Fase fase;
+    std::unique_ptr<AlpinistaTeste> olek;
+    std::unique_ptr<Coadjuvante> gaspor;
+};
+
+TEST_F(CompanheiroComOlek, OlekParaAcimaDeleGasporSobeTremeCaiEOCaminhoAbre) {
+    // Climbing down, Olek stops 68.3 px above Gaspor, who waits there.
+    for (int i = 0; i < 400; ++i) {
+        quadro(soBaixo());
+        // Within one of Gaspor's steps (he moves after Olek in a frame).
+        ASSERT_LE(p().posy, gaspor->posy - 68.3 + 17.8 * 0.01) << "frame " << i;
+        if (i > 0) EXPECT_GE(p().posy, olek->traco()[static_cast<size_t>(i) - 1].posy - 1e-9) << "pushed up at " << i;
+    }
+    EXPECT_EQ(p().estado, ESTADO_PAREDE);
+    EXPECT_NEAR(p().posy, gaspor->posy - 68.3, 1e-9);
+    EXPECT_EQ(gaspor->estado, ESTADO_PAREDE);
+    EXPECT_EQ(gaspor->vely, 0.0);
+    const double limite = gaspor->posy;
+
+    // Climbing up, Olek draws Gaspor after him; he never comes closer than the gap.
+    int quadros = 0;
+    while (gaspor->estado != ESTADO_TREMENDO && quadros < 3000) {
+        quadro(soCima());
+        ++quadros;
+        ASSERT_GE(gaspor->posy - p().posy, 68.3 - 0.3) << "frame " << quadros;
+        ASSERT_EQ(p().blocoAtual(), BLOCO_I_1);
+    }
+    ASSERT_EQ(gaspor->estado, ESTADO_TREMENDO);
+    EXPECT_LT(gaspor->posy, 120);
+    EXPECT_LT(gaspor->posy, limite);
+
+    // He trembles 1300 ms, lets go and falls out of the block.
+    const unsigned inicio = olek->agora();
+    while (gaspor->estado == ESTADO_TREMENDO && olek->agora() < inicio + 2000) quadro(nada());
+    EXPECT_EQ(gaspor->estado, ESTADO_CAINDO);
+    EXPECT_NEAR(olek->agora() - inicio, 1300, olek->dtMs());
+    while (gaspor->estado == ESTADO_CAINDO && olek->agora() < inicio + 4000) quadro(nada());
+    EXPECT_EQ(gaspor->estado, ESTADO_DESATIVADO);
+
+    // Gone: Olek climbs down past where Gaspor held him, out of the block.
+    double maisBaixo = p().posy;
+    for (int i = 0; i < 2000 && p().blocoAtual() == BLOCO_I_1; ++i) {
+        quadro(soBaixo());
+        if (p().blocoAtual() == BLOCO_I_1) maisBaixo = std::max(maisBaixo, p().posy);
+    }
+    EXPECT_GT(maisBaixo, limite - 68.3 + 30);
+    EXPECT_NE(p().blocoAtual(), BLOCO_I_1);
 }
 
 }  // namespace

@@ -8,49 +8,12 @@
 #include <vector>
 
 #include "climbers/protagonista.h"
-#include "tests/arquivo_alpinistas_teste.h"
+#include "tests/desenho_olek_teste.h"
 #include "tests/terreno_apoio.h"
 
 namespace {
 
 using A = ArquivoAlpinistasTeste;
-
-class DesenhoOlek : public testing::Test {
-protected:
-    static constexpr int FUNDO = 0x102030;
-    static constexpr int FX = 60, FY = 70;  // his feet
-
-    void SetUp() override {
-        RLG_elapsed_time = 100000;
-        RLG_dt = 0.016;
-        fase.gera(0.1, 0.5, 0.9);
-        olek.fase = &fase;
-        noBloco(BLOCO_I_1);  // no oxygen gauge in the first block
-        olek.posx = FX + 0.7;
-        olek.posy = FY + 0.4;
-        olek.posyAnt = olek.posy;
-        olek.estado = ESTADO_PISO;
-        tela = create_bitmap(120, 120);
-        clear_to_color(tela, FUNDO);
-    }
-    void TearDown() override { destroy_bitmap(tela); }
-
-    void noBloco(short bloco) {
-        olek.bloco_x = static_cast<short>(fase.encontra(bloco, true));
-        olek.bloco_y = static_cast<short>(fase.encontra(bloco, false));
-    }
-    void desenha(unsigned int agora) {
-        RLG_elapsed_time = agora;
-        clear_to_color(tela, FUNDO);
-        olek.desenha(tela);
-    }
-    int cor(int x, int y) { return getpixel(tela, x, y); }
-
-    ArquivoAlpinistasTeste arquivo;  // before him: he takes his pictures from it
-    Fase fase;
-    Protagonista olek;
-    BITMAP* tela = nullptr;
-};
 
 // How a state's frames run: the animation drawn without and with the ice
 // axe selected, and how long each frame shows.
