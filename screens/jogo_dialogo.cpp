@@ -120,10 +120,8 @@ void gatilhosTutorial(Jogo& j, unsigned long agora) {
             e = IET_TEXTO2b;
             abreTexto(j, PARA_V, false);
         }
-        // Down the wall after Gaspor has dropped out of sight. Never over an
-        // open balloon: that text would turn into an empty band and the
-        // texts of block 2 would be skipped.
-        if (e <= IET_DESCENDO1 && !j.mostrarBalao && olek.posy > 185 && gaspor.posy > 300) e = IET_DESCENDO2;
+        // Down the wall after Gaspor has dropped out of sight.
+        if (e <= IET_DESCENDO1 && olek.posy > 185 && gaspor.posy > 300) e = IET_DESCENDO2;
     }
 
     if (olek.blocoAtual() == BLOCO_I_2) {
