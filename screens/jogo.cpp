@@ -4,12 +4,14 @@
 
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
+#include "frame/mensagens.h"
 #include "frame/musica.h"
 #include "level/fase.h"
 #include "screens/jogo_desenho.h"
 #include "screens/jogo_dialogo.h"
-#include "screens/telas.h"
+#include "screens/progresso.h"
+#include "screens/quadro.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "frame/definicoes.h"
-#include "terrain/estruturas.h"
+#include "terrain/neve.h"
 
 class Protagonista;
 class Coadjuvante;

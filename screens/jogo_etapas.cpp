@@ -10,7 +10,8 @@
 #include "frame/som.h"
 #include "level/fase.h"
 #include "screens/jogo.h"
-#include "screens/telas.h"
+#include "screens/progresso.h"
+#include "screens/quadro.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "frame/som.h"
 #include "level/fase.h"
 #include "platform/almp3.h"
-#include "screens/telas.h"
+#include "screens/progresso.h"
+#include "screens/quadro.h"
 #include "tests/apoio.h"
 
 namespace {
@@ -45,12 +46,12 @@ void soltaTudo() {
 
 int itemDoSom(short som) {
     std::vector<int> ouvidos;
-    GravadorSom antes = _G_gravadorSom;
+    GravadorSom antes = gravadorSom;
     std::vector<int>* antesLista = g_sons;
     g_sons = &ouvidos;
-    _G_gravadorSom = gravaSom;
+    gravadorSom = gravaSom;
     efeitoSonoro(som);
-    _G_gravadorSom = antes;
+    gravadorSom = antes;
     g_sons = antesLista;
     return ouvidos.empty() ? -1 : ouvidos.front();
 }
@@ -75,12 +76,12 @@ VisitaJogo::VisitaJogo(const InicioVisita& inicio) {
     _G_contagemRegressivaFase = 1501;
     _G_jaMostrouTextoPrimeiroItem = false;
     g_sons = &sons;
-    _G_gravadorSom = gravaSom;
+    gravadorSom = gravaSom;
 }
 
 VisitaJogo::~VisitaJogo() {
     if (entrou_) saiJogo(j);
-    _G_gravadorSom = nullptr;
+    gravadorSom = nullptr;
     g_sons = nullptr;
     soltaTudo();
     set_trans_blender(0, 0, 0, 255);
