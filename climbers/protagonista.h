@@ -14,7 +14,8 @@
 
 #include "frame/definicoes.h"
 #include "level/fase.h"
-#include "terrain/estruturas.h"
+#include "terrain/catalogo.h"
+#include "terrain/objeto_jogo.h"
 
 class Coadjuvante;
 

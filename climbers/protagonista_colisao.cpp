@@ -8,6 +8,7 @@
 #include "climbers/protagonista.h"
 #include "climbers/protagonista_interno.h"
 #include "frame/som.h"
+#include "terrain/erros.h"
 
 namespace {
 

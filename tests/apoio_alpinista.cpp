@@ -83,7 +83,7 @@ AlpinistaTeste::AlpinistaTeste(Fase* fase, short bloco, double x, double y, shor
     RLG_elapsed_time = inicio;
     RLG_dt = dtMs / 1000.0;
     sonsTocados().clear();
-    _G_gravadorSom = gravaSom;
+    gravadorSom = gravaSom;
     alpinista_ = std::make_unique<Protagonista>(x, y, estado, fase, bloco, nullptr);
     tela_ = create_bitmap_ex(32, 400, 300);
     clear_to_color(tela_, makecol(0, 0, 0));
@@ -98,7 +98,7 @@ AlpinistaTeste::AlpinistaTeste(std::initializer_list<LinhaDada> linhas, double x
 AlpinistaTeste::~AlpinistaTeste() {
     soltaTudo();
     _G_temJoystick = false;
-    _G_gravadorSom = nullptr;
+    gravadorSom = nullptr;
     alpinista_.reset();
     destroy_bitmap(tela_);
 }
