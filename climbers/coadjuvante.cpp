@@ -8,14 +8,11 @@
 #include "climbers/protagonista_animacao.h"
 #include "climbers/protagonista_interno.h"
 #include "frame/auxiliar.h"
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
 #include "frame/som.h"
 #include "frame/sprites.h"
 
 namespace {
-
-// Gaspor's animations (entry 7 of "resources.dat").
-enum { GASPOR_ANDANDO = 0, GASPOR_CAI = 1, GASPOR_PAREDE = 2 };
 
 
 const double DISTANCIA_DO_PROTAGONISTA = 68.3;  // he keeps this far below Olek

@@ -10,7 +10,8 @@
 
 #include "climbers/protagonista.h"
 #include "level/fase.h"
-#include "terrain/estruturas.h"
+#include "terrain/catalogo.h"
+#include "terrain/objeto_jogo.h"
 
 // Trembling before he lets go of the wall: his own state, beside the
 // climbers' id_estados values.

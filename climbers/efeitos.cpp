@@ -8,26 +8,12 @@
 #include "climbers/protagonista.h"
 #include "climbers/protagonista_interno.h"
 #include "frame/auxiliar.h"
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
 #include "frame/sprites.h"
 
 namespace {
 
 const double PI = 3.14159265358979323846;
-
-// Interface pictures (entry 6) and effect animations (entry 5).
-enum {
-    GUI_BARRA = 3,
-    GUI_MARCADOR = 4,
-    GUI_ICONE_CHAVE_OFF = 7,
-    GUI_ICONE_CHAVE_ON = 8,
-    GUI_ICONE_ESCADA_OFF = 9,
-    GUI_ICONE_ESCADA_ON = 10,
-    GUI_ICONE_PIOLET_OFF = 11,
-    GUI_ICONE_PIOLET_ON = 12,
-    GUI_CAIXA = 37
-};
-enum { GFX_DEATHBLOOD = 2, GFX_SNOWHARDHIT = 11, GFX_SNOWPIOLET = 12 };
 
 DATAFILE* objetoDados(int entrada, int item) {
     if (!_G_dados) return nullptr;

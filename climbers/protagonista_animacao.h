@@ -8,33 +8,7 @@
 
 #include <vector>
 
-// Olek's animations (entry 0 of "resources.dat").
-enum {
-    OLEK_AGACHADO = 0,
-    OLEK_AGACHADO_LEVANTA = 1,
-    OLEK_AGACHADO_MAC = 2,
-    OLEK_AGACHADO_LEVANTA_MAC = 3,
-    OLEK_BORDA = 4,
-    OLEK_BORDA_SOBE = 5,
-    OLEK_CAI = 6,
-    OLEK_CAI_MAC = 7,
-    OLEK_DESCE_BEIRA = 8,
-    OLEK_EQUILIBRIO_PERNAS = 10,
-    OLEK_EQUILIBRIO_TRONCO = 11,
-    OLEK_PAREDE_DESCE = 12,
-    OLEK_PAREDE_SOBE = 13,
-    OLEK_PAREDE_MAC = 14,
-    OLEK_FIM_ESCALADA = 15,
-    OLEK_LEVANTA = 16,
-    OLEK_LEVANTA_MAC = 17,
-    OLEK_EM_PE = 18,
-    OLEK_EM_PE_MAC = 19,
-    OLEK_PISO_MAC = 20,
-    OLEK_ANDA = 21,
-    OLEK_ANDA_MAC = 22,
-    OLEK_TOMBO = 23,
-    OLEK_TOMBO_MAC = 24
-};
+#include "frame/recursos.h"
 
 // How the frame of a state's animation moves.
 enum class RegraQuadro : char {

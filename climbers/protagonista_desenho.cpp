@@ -7,7 +7,7 @@
 #include "climbers/protagonista_interno.h"
 #include "climbers/protagonista_animacao.h"
 #include "frame/auxiliar.h"
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
 #include "frame/sprites.h"
 
 namespace {

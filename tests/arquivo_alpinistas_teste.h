@@ -2,8 +2,8 @@
 // animation frame and picture the climbers and their gauges draw, each a
 // 6x10 block of two colours that name it (the left half and the right half
 // differ, so a mirrored drawing shows), with its hot spot at (3, 9), the
-// bottom of the seam. Entry 1 holds 15 silent samples, so sounds can be
-// recorded.
+// bottom of the seam; animations have the frame counts of the real archive.
+// Entry 1 holds silent samples, so sounds can be recorded.
 #ifndef VYRN_TESTES_ARQUIVO_ALPINISTAS_H
 #define VYRN_TESTES_ARQUIVO_ALPINISTAS_H
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/definicoes.h"
+#include "frame/recursos.h"
 
 // The box around every pixel of `bmp` that is not `fundo`; w() is 0 when none.
 struct Caixa {
@@ -50,13 +51,25 @@ public:
     ArquivoAlpinistasTeste() {
         raiz_.assign(DADOS_NUM_ENTRADAS + 1, DATAFILE{nullptr, DAT_FILE, 0, nullptr});
         raiz_[DADOS_NUM_ENTRADAS] = {nullptr, DAT_END, 0, nullptr};
-        entrada(DADOS_OLEK, 25, {}, 8);
-        entrada(DADOS_GFX, 13, {2, 11, 12}, 7);
-        entrada(DADOS_GUI, 38, {}, 0);
-        entrada(DADOS_GASPOR, 4, {0, 1, 2}, 8);
+        // Each animation with the frames the real archive gives it, so a
+        // frame drawn out of range reads past the end (and the sanitizer says so).
+        std::vector<int> olek(QUADROS_OLEK, QUADROS_OLEK + OLEK_NUM_ANIMACOES);
+        entrada(DADOS_OLEK, olek);
+        std::vector<int> gfx(GFX_NUM_ITENS, 0);
+        gfx[GFX_DEATHBLOOD] = QUADROS_GFX_DEATHBLOOD;
+        gfx[GFX_DELTA] = QUADROS_GFX_DELTA;
+        gfx[GFX_SNOWHARDHIT] = QUADROS_GFX_SNOWHARDHIT;
+        gfx[GFX_SNOWPIOLET] = QUADROS_GFX_SNOWPIOLET;
+        entrada(DADOS_GFX, gfx);
+        entrada(DADOS_GUI, std::vector<int>(GUI_NUM_FIGURAS, 0));
+        std::vector<int> gaspor(GASPOR_NUM_ITENS, 0);
+        gaspor[GASPOR_ANDANDO] = QUADROS_GASPOR_ANDANDO;
+        gaspor[GASPOR_CAI] = QUADROS_GASPOR_CAI;
+        gaspor[GASPOR_PAREDE] = QUADROS_GASPOR_PAREDE;
+        entrada(DADOS_GASPOR, gaspor);
         // Entry 1: the samples.
-        auto& audio = listas_.emplace_back(16, DATAFILE{nullptr, DAT_END, 0, nullptr});
-        for (int i = 0; i < 15; ++i) {
+        auto& audio = listas_.emplace_back(AMOSTRA_NUM_ITENS + 1, DATAFILE{nullptr, DAT_END, 0, nullptr});
+        for (int i = 0; i < AMOSTRA_NUM_ITENS; ++i) {
             SAMPLE* s = create_sample(16, 0, 22050, 8);
             amostras_.push_back(s);
             audio[static_cast<size_t>(i)] = {s, DAT_SAMPLE, 0, nullptr};
@@ -115,20 +128,20 @@ private:
         return b;
     }
 
-    // An entry of `itens` items: those listed in `animacoes` (every item when
-    // the list is empty and quadros > 0) are animations of `quadros` frames,
-    // the others single pictures.
-    void entrada(int qual, int itens, std::vector<int> animacoes, int quadros) {
-        auto& lista = listas_.emplace_back(static_cast<size_t>(itens + 1), DATAFILE{nullptr, DAT_END, 0, nullptr});
-        for (int i = 0; i < itens; ++i) {
-            bool anim = quadros > 0 && animacoes.empty();
-            for (int a : animacoes) anim = anim || a == i;
-            if (anim) {
-                auto& q = listas_.emplace_back(static_cast<size_t>(quadros + 1), DATAFILE{nullptr, DAT_END, 0, nullptr});
-                for (int f = 0; f < quadros; ++f) q[static_cast<size_t>(f)] = {pinta(qual, i, f), DAT_BITMAP, 0, propriedades()};
-                lista[static_cast<size_t>(i)] = {q.data(), DAT_FILE, 0, nullptr};
+    // An entry whose item i is an animation of quadros[i] frames, or a
+    // single picture where that count is 0.
+    void entrada(int qual, const std::vector<int>& quadros) {
+        const size_t itens = quadros.size();
+        auto& lista = listas_.emplace_back(itens + 1, DATAFILE{nullptr, DAT_END, 0, nullptr});
+        for (size_t i = 0; i < itens; ++i) {
+            const int item = static_cast<int>(i);
+            if (quadros[i] > 0) {
+                auto& q = listas_.emplace_back(static_cast<size_t>(quadros[i] + 1), DATAFILE{nullptr, DAT_END, 0, nullptr});
+                for (int f = 0; f < quadros[i]; ++f)
+                    q[static_cast<size_t>(f)] = {pinta(qual, item, f), DAT_BITMAP, 0, propriedades()};
+                lista[i] = {q.data(), DAT_FILE, 0, nullptr};
             } else {
-                lista[static_cast<size_t>(i)] = {pinta(qual, i, -1), DAT_BITMAP, 0, propriedades()};
+                lista[i] = {pinta(qual, item, -1), DAT_BITMAP, 0, propriedades()};
             }
         }
         raiz_[static_cast<size_t>(qual)].dat = lista.data();

@@ -16,40 +16,13 @@
 
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
-#include "frame/interface.h"
+#include "terrain/desenho_bloco.h"
 #include "tests/apoio.h"
 #include "tests/apoio_alpinista.h"
 
 namespace {
 
 const int LARGURA_PAINEL = 130, ALTURA_PAINEL = 110, ESCALA = 2;
-
-void desenhaBloco(BITMAP* b, Catalogo& c) {
-    clear_to_color(b, makecol(101, 105, 135));
-    draw_sprite(b, bitmapDados(DADOS_CENARIO, 12), 0, 0);
-    for (int i = 0; i < c.depoisUltimoPoligono; ++i) c.poligono[i].desenhaPoligono(b);
-    for (int i = 0; i < c.depoisUltima; ++i) {
-        LinhaCen& l = c.linha[i];
-        if (l.tipo == LC_TIPO_TETO) l.desenhaTeto(b);
-        if (l.tipo == LC_TIPO_PAREDE_ESQ || l.tipo == LC_TIPO_PAREDE_DIR) l.desenhaParede(b);
-    }
-    for (int i = 0; i < c.depoisUltima; ++i) {
-        LinhaCen& l = c.linha[i];
-        if (l.tipo == LC_TIPO_PISO) l.desenhaChao(b);
-        if (l.tipo == LC_TIPO_EQUILIBRIO) l.desenhaEquilibrio(b);
-        if (l.tipo == LC_TIPO_ESPINHOS) l.desenhaEspinhos(b);
-    }
-    c.desenhaManchaSangue(b);
-}
-
-bool salvaPng(BITMAP* b, const std::string& caminho) {
-    const std::string bmp = caminho + ".bmp";
-    if (save_bitmap(bmp.c_str(), b, nullptr) != 0) return false;
-    const std::string cmd = "/usr/bin/convert '" + bmp + "' '" + caminho + "' 2>/dev/null";
-    const bool ok = std::system(cmd.c_str()) == 0;
-    std::remove(bmp.c_str());
-    return ok;
-}
 
 struct Painel {
     std::string nome;
@@ -60,7 +33,8 @@ class Tira : public testing::Test {
 protected:
     void SetUp() override {
         carregaRecursosTeste();
-        o2font = static_cast<FONT*>(_G_dados[DADOS_FONTO2].dat);
+        // The gauge digits in the game's own font, found by name as the game screen finds it.
+        if (DATAFILE* f = find_datafile_object(_G_dados, "FONTO2")) o2font = static_cast<FONT*>(f->dat);
         fase.gera(0.1, 0.5, 0.2);
         quadro = create_bitmap(400, 300);
     }
@@ -74,7 +48,8 @@ protected:
     // at the clock of the last frame run, so nothing advances.
     void fotografa(const std::string& nome, Protagonista& p, Coadjuvante* g = nullptr, double cx = -1,
                    double cy = -1) {
-        desenhaBloco(quadro, *p.catalogo);
+        desenhaCeuEFundo(quadro);
+        desenhaTerrenoBloco(quadro, *p.catalogo);
         const int antes = contaDiferentes();
         p.desenha(quadro);
         if (g) g->desenha(quadro);

@@ -40,7 +40,7 @@ protected:
         RLG_elapsed_time = 50000;
         RLG_dt = 0.016;
         sons().clear();
-        _G_gravadorSom = gravaSom;
+        gravadorSom = gravaSom;
         fase.gera(0.1, 0.5, 0.9);
         olek.posy = 180;  // where the game builds him, on the same wall
         gaspor = std::make_unique<Coadjuvante>(5, 278, ESTADO_PAREDE, &fase, BLOCO_I_1, &olek);
@@ -49,7 +49,7 @@ protected:
     }
     void TearDown() override {
         destroy_bitmap(tela);
-        _G_gravadorSom = nullptr;
+        gravadorSom = nullptr;
     }
 
     // One frame of play at 16 ms: his motor, then his drawing.
@@ -289,7 +289,7 @@ TEST_F(Companheiro, TremendoEDesenhadoEmPeComSolavancosDeUmPixel) {
         ASSERT_EQ(c.h(), ArquivoAlpinistasTeste::ALTURA);
         EXPECT_EQ(c.y1, fy);
         esquerdas.push_back(c.x0);
-        EXPECT_EQ(getpixel(tela, c.x0, c.y0), ArquivoAlpinistasTeste::cor(DADOS_GASPOR, 2, 7, false));
+        EXPECT_EQ(getpixel(tela, c.x0, c.y0), ArquivoAlpinistasTeste::cor(DADOS_GASPOR, GASPOR_PAREDE, 7, false));
     }
     EXPECT_EQ(gaspor->frameAtual, 7);
     // A jolt moves him one pixel, in one drawing out of every 65 ms or more.
@@ -323,7 +323,7 @@ TEST_F(Companheiro, CaindoMostraOsQuadrosDaQuedaComRastroENuncaEspelhado) {
     // The trail: a paler copy above him, about 2.1 steps behind.
     const int fx = static_cast<int>(std::floor(gaspor->posx));
     const int fy = static_cast<int>(std::floor(gaspor->posy));
-    const int cheio = ArquivoAlpinistasTeste::cor(DADOS_GASPOR, 1, 3, false);
+    const int cheio = ArquivoAlpinistasTeste::cor(DADOS_GASPOR, GASPOR_CAI, 3, false);
     EXPECT_EQ(getpixel(tela, fx - 2, fy - 1), cheio);
     const int atras = static_cast<int>(std::floor(gaspor->posy - (gaspor->posy - gaspor->posyAnt) * 2.1));
     ASSERT_LT(atras, fy - ArquivoAlpinistasTeste::ALTURA);  // a fast fall: the trail stands clear of him
@@ -332,7 +332,7 @@ TEST_F(Companheiro, CaindoMostraOsQuadrosDaQuedaComRastroENuncaEspelhado) {
     EXPECT_NE(rastro, cheio);
     EXPECT_NEAR(getb(rastro), (getb(cheio) * 150 + getb(FUNDO) * 105) / 255.0, 3);
     // Never mirrored: the left half of the picture is left of his feet.
-    EXPECT_EQ(getpixel(tela, fx + 1, fy - 1), ArquivoAlpinistasTeste::cor(DADOS_GASPOR, 1, 3, true));
+    EXPECT_EQ(getpixel(tela, fx + 1, fy - 1), ArquivoAlpinistasTeste::cor(DADOS_GASPOR, GASPOR_CAI, 3, true));
 }
 
 TEST_F(Companheiro, OutrosEstadosNaoDesenhamNada) {
@@ -376,7 +376,9 @@ TEST_F(CompanheiroComOlek, OlekParaAcimaDeleGasporSobeTremeCaiEOCaminhoAbre) {
         quadro(soBaixo());
         // Within one of Gaspor's steps (he moves after Olek in a frame).
         ASSERT_LE(p().posy, gaspor->posy - 68.3 + 17.8 * 0.01) << "frame " << i;
-        if (i > 0) EXPECT_GE(p().posy, olek->traco()[static_cast<size_t>(i) - 1].posy - 1e-9) << "pushed up at " << i;
+        if (i > 0) {
+            EXPECT_GE(p().posy, olek->traco()[static_cast<size_t>(i) - 1].posy - 1e-9) << "pushed up at " << i;
+        }
     }
     EXPECT_EQ(p().estado, ESTADO_PAREDE);
     EXPECT_NEAR(p().posy, gaspor->posy - 68.3, 1e-9);

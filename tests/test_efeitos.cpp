@@ -79,7 +79,7 @@ TEST_F(Efeitos, BarraDeOxigenioCorLarguraELimites) {
         EXPECT_EQ(getpixel(tela, 84, y), FUNDO);
         EXPECT_EQ(getpixel(tela, 100, 106), FUNDO);
         // The frame picture on its hot spot.
-        EXPECT_EQ(getpixel(tela, 98, 92), A::cor(DADOS_GUI, 37, -1, false));
+        EXPECT_EQ(getpixel(tela, 98, 92), A::cor(DADOS_GUI, GUI_CAIXA, -1, false));
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(Efeitos, MedidorFicaAtrasDeleENaoApareceNoPrimeiroBloco) {
     olek.stamina_posx = FX, olek.stamina_posy = FY - 5;
     RLG_dt = 0;
     desenha(100000);
-    EXPECT_EQ(cor(FX - 2, FY - 3), A::cor(DADOS_OLEK, 19, 0, false));  // he covers it
+    EXPECT_EQ(cor(FX - 2, FY - 3), A::cor(DADOS_OLEK, OLEK_EM_PE_MAC, 0, false));  // he covers it
     EXPECT_EQ(cor(FX - 13, FY - 3), AZUL);                              // full oxygen around him
     noBloco(BLOCO_I_1);
     desenha(100000);
@@ -222,7 +222,14 @@ TEST_F(Efeitos, MedidorFicaAtrasDeleENaoApareceNoPrimeiroBloco) {
 // --- the item selector and the balance meter --------------------------------
 
 TEST_F(Efeitos, SeletorMostraUmIconePorEspacoAcimaDaCabeca) {
-    enum { KEY_OFF = 7, KEY_ON, LADDER_OFF, LADDER_ON, AXE_OFF, AXE_ON };
+    enum {
+        KEY_OFF = GUI_ICONE_CHAVE_OFF,
+        KEY_ON = GUI_ICONE_CHAVE_ON,
+        LADDER_OFF = GUI_ICONE_ESCADA_OFF,
+        LADDER_ON = GUI_ICONE_ESCADA_ON,
+        AXE_OFF = GUI_ICONE_PIOLET_OFF,
+        AXE_ON = GUI_ICONE_PIOLET_ON
+    };
     struct Caso {
         int evolucao;
         bool escada, chave;
@@ -282,9 +289,9 @@ TEST_F(Efeitos, MedidorDeEquilibrioAcimaOuAbaixoEMarcadorPelaInclinacao) {
         EXPECT_EQ(olek.equilibrio_marcador_posx, 150);
         EXPECT_EQ(olek.equilibrio_marcador_posy, c.y);
         EXPECT_EQ(olek.equilibrio_marcador_posy_variacao, c.variacao);
-        EXPECT_EQ(getpixel(tela, 148, c.y - 3 + c.variacao), A::cor(DADOS_GUI, 4, -1, false));  // the marker
+        EXPECT_EQ(getpixel(tela, 148, c.y - 3 + c.variacao), A::cor(DADOS_GUI, GUI_MARCADOR, -1, false));  // the marker
         if (std::abs(c.variacao) >= A::ALTURA) {
-            EXPECT_EQ(getpixel(tela, 148, c.y - 3), A::cor(DADOS_GUI, 3, -1, false));  // the bar
+            EXPECT_EQ(getpixel(tela, 148, c.y - 3), A::cor(DADOS_GUI, GUI_BARRA, -1, false));  // the bar
         }
     }
 }
@@ -295,7 +302,7 @@ TEST_F(Efeitos, MedidorDeEquilibrioSoNaTrave) {
         olek.estado = e;
         clear_to_color(tela, FUNDO);
         olek.desenha(tela);
-        EXPECT_EQ(getpixel(tela, 148, 121) == A::cor(DADOS_GUI, 4, -1, false), e != ESTADO_PISO) << int(e);
+        EXPECT_EQ(getpixel(tela, 148, 121) == A::cor(DADOS_GUI, GUI_MARCADOR, -1, false), e != ESTADO_PISO) << int(e);
     }
 }
 
@@ -318,7 +325,7 @@ TEST_F(Efeitos, SangueAvancaAte5ESegueOsPes) {
         clear_to_color(tela, FUNDO);
         olek.desenha_deathblood(tela);
         if (olek.frameAtual_Db != antes) mudancas.push_back(t - 100000);
-        EXPECT_EQ(getpixel(tela, 98, 200), A::cor(DADOS_GFX, 2, olek.frameAtual_Db, false));
+        EXPECT_EQ(getpixel(tela, 98, 200), A::cor(DADOS_GFX, GFX_DEATHBLOOD, olek.frameAtual_Db, false));
     }
     EXPECT_EQ(mudancas, (std::vector<unsigned>{120, 240, 360, 480}));
     EXPECT_EQ(olek.frameAtual_Db, 5);
@@ -329,13 +336,13 @@ TEST_F(Efeitos, SangueAvancaAte5ESegueOsPes) {
     clear_to_color(tela, FUNDO);
     olek.desenha_deathblood(tela);
     EXPECT_EQ(olek.pos_Db[1], 153);
-    EXPECT_EQ(getpixel(tela, 98, 150), A::cor(DADOS_GFX, 2, 5, false));
+    EXPECT_EQ(getpixel(tela, 98, 150), A::cor(DADOS_GFX, GFX_DEATHBLOOD, 5, false));
     // Facing right it is mirrored: it pools ahead of him, where his head lies.
     olek.direcao = 1;
     clear_to_color(tela, FUNDO);
     olek.desenha_deathblood(tela);
-    EXPECT_EQ(getpixel(tela, 98, 150), A::cor(DADOS_GFX, 2, 5, true));
-    EXPECT_EQ(getpixel(tela, 102, 150), A::cor(DADOS_GFX, 2, 5, false));
+    EXPECT_EQ(getpixel(tela, 98, 150), A::cor(DADOS_GFX, GFX_DEATHBLOOD, 5, true));
+    EXPECT_EQ(getpixel(tela, 102, 150), A::cor(DADOS_GFX, GFX_DEATHBLOOD, 5, false));
     // A facing of neither side draws nothing.
     olek.direcao = 0;
     clear_to_color(tela, FUNDO);
@@ -372,7 +379,7 @@ TEST_F(Efeitos, SprayDoPioletTresQuadrosEAcaba) {
             if (!olek.mostra_Sp) break;
             if (vistos.empty() || vistos.back() != olek.frameAtual_Sp) vistos.push_back(olek.frameAtual_Sp);
             // Facing left it is mirrored, like him.
-            EXPECT_EQ(getpixel(tela, 78, 57), A::cor(DADOS_GFX, 12, olek.frameAtual_Sp, d == -1));
+            EXPECT_EQ(getpixel(tela, 78, 57), A::cor(DADOS_GFX, GFX_SNOWPIOLET, olek.frameAtual_Sp, d == -1));
         }
         EXPECT_EQ(vistos, (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(t - 100000, 180u);  // three frames of 60 ms
@@ -398,7 +405,7 @@ TEST_F(Efeitos, NeveDoPousoUmaOuDuasNuvensEAcaba) {
             olek.desenha_snowhardhit(tela, true);
             if (!olek.mostra_Shh) break;
             quadros += olek.frameAtual_Shh != antes;
-            const int c = A::cor(DADOS_GFX, 11, olek.frameAtual_Shh, false);
+            const int c = A::cor(DADOS_GFX, GFX_SNOWHARDHIT, olek.frameAtual_Shh, false);
             if (quantas == 1) {
                 EXPECT_EQ(getpixel(tela, 98, 147), c);
                 EXPECT_EQ(caixaDesenhada(tela, FUNDO).w(), A::LARGURA);
@@ -424,8 +431,8 @@ TEST_F(Efeitos, SangueDebaixoDeleSprayENevePorCima) {
     olek.mostra_Db = true;
     olek.pos_Db[0] = FX, olek.pos_Db[1] = FY + 3;
     desenha(100000);
-    EXPECT_EQ(cor(FX - 2, FY - 3), A::cor(DADOS_OLEK, 24, 5, true));  // mirrored: his right half
-    EXPECT_EQ(cor(FX - 2, FY + 2), A::cor(DADOS_GFX, 2, olek.frameAtual_Db, false));
+    EXPECT_EQ(cor(FX - 2, FY - 3), A::cor(DADOS_OLEK, OLEK_TOMBO_MAC, 5, true));  // mirrored: his right half
+    EXPECT_EQ(cor(FX - 2, FY + 2), A::cor(DADOS_GFX, GFX_DEATHBLOOD, olek.frameAtual_Db, false));
 
     olek.mostra_Db = false;
     olek.estado = ESTADO_PISO;
@@ -433,8 +440,8 @@ TEST_F(Efeitos, SangueDebaixoDeleSprayENevePorCima) {
     olek.mostra_Shh = 1, olek.pos_Shh[0] = FX, olek.pos_Shh[1] = FY - 4;
     olek.cronometroAnim_Sp = olek.cronometroAnim_Shh = 0;
     desenha(100000);
-    EXPECT_EQ(cor(FX - 2, FY - 1), A::cor(DADOS_GFX, 12, 1, true));
-    EXPECT_EQ(cor(FX - 2, FY - 6), A::cor(DADOS_GFX, 11, 1, false));
+    EXPECT_EQ(cor(FX - 2, FY - 1), A::cor(DADOS_GFX, GFX_SNOWPIOLET, 1, true));
+    EXPECT_EQ(cor(FX - 2, FY - 6), A::cor(DADOS_GFX, GFX_SNOWHARDHIT, 1, false));
 }
 
 }  // namespace

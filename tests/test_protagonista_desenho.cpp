@@ -32,26 +32,26 @@ std::vector<unsigned> vezes(unsigned ms, int n) { return std::vector<unsigned>(s
 
 const std::vector<CasoTempo>& casosTempo() {
     static const std::vector<CasoTempo> casos = {
-        {"standing", ESTADO_PISO, 18, 19, -1, 0, {0}, Fim::Fixo},
-        {"walking", ESTADO_PISOMOV, 21, 22, -1, 0, vezes(155, 8), Fim::Laco},
-        {"running", ESTADO_CORRENDO, 21, 22, -1, 0, vezes(70, 8), Fim::Laco},
-        {"axe on a floor", ESTADO_PISOMACHADOACAO, 20, 20, -1, 0, {120, 120, 120, 60, 200, 120, 120}, Fim::Termina},
-        {"axe on a wall", ESTADO_PAREDEMACHADO, 14, 14, -1, 0, {120, 120, 120, 60, 200, 120}, Fim::Termina},
-        {"crouching", ESTADO_AGACHADO, 0, 2, -1, 0, vezes(120, 3), Fim::Termina},
-        {"up from a crouch", ESTADO_AGACHADOLEVANTA, 1, 3, -1, 0, vezes(120, 1), Fim::Termina},
-        {"hard landing", ESTADO_TOMBO, 23, 24, -1, 0, {90, 90, 150, 90, 90, 150}, Fim::Termina},
-        {"dead", ESTADO_MORTE, 23, 24, -1, 0, {5}, Fim::Fixo},
-        {"up after a fall", ESTADO_LEVANTANDO, 16, 17, -1, 0, vezes(120, 4), Fim::Termina},
-        {"lowering onto a wall", ESTADO_COMECAESCALA, 8, 8, -1, 0, vezes(120, 5), Fim::Termina},
-        {"over a wall top", ESTADO_FIMESCALA, 15, 15, -1, 0, vezes(120, 6), Fim::Termina},
-        {"pulling up onto a beam", ESTADO_BORDALEVANTANDO, 5, 5, -1, 0, vezes(120, 8), Fim::Termina},
-        {"hanging", ESTADO_BORDA, 4, 4, -1, 0, vezes(90, 2), Fim::Segura},
-        {"climbing up", ESTADO_PAREDEMOV, 13, 13, -1, 28.3, {190, 190, 190, 90, 190, 190, 190, 90}, Fim::Laco},
-        {"climbing down", ESTADO_PAREDEMOV, 12, 12, 1, 28.3, {190, 190, 190, 90, 190, 190, 190, 90}, Fim::Laco},
-        {"on a wall, moving", ESTADO_PAREDE, 13, 13, -1, 5.0, {190, 190, 190, 90, 190, 190, 190, 90}, Fim::Laco},
-        {"falling", ESTADO_CAINDO, 6, 7, -1, 0, vezes(100, 3), Fim::Segura},
-        {"into the abyss", ESTADO_ABISMO, 6, 7, -1, 0, vezes(100, 3), Fim::Segura},
-        {"sliding off a beam", ESTADO_QUEDABORDA, 7, 7, -1, 0, vezes(100, 3), Fim::Segura},
+        {"standing", ESTADO_PISO, OLEK_EM_PE, OLEK_EM_PE_MAC, -1, 0, {0}, Fim::Fixo},
+        {"walking", ESTADO_PISOMOV, OLEK_ANDA, OLEK_ANDA_MAC, -1, 0, vezes(155, 8), Fim::Laco},
+        {"running", ESTADO_CORRENDO, OLEK_ANDA, OLEK_ANDA_MAC, -1, 0, vezes(70, 8), Fim::Laco},
+        {"axe on a floor", ESTADO_PISOMACHADOACAO, OLEK_PISO_MAC, OLEK_PISO_MAC, -1, 0, {120, 120, 120, 60, 200, 120, 120}, Fim::Termina},
+        {"axe on a wall", ESTADO_PAREDEMACHADO, OLEK_PAREDE_MAC, OLEK_PAREDE_MAC, -1, 0, {120, 120, 120, 60, 200, 120}, Fim::Termina},
+        {"crouching", ESTADO_AGACHADO, OLEK_AGACHADO, OLEK_AGACHADO_MAC, -1, 0, vezes(120, 3), Fim::Termina},
+        {"up from a crouch", ESTADO_AGACHADOLEVANTA, OLEK_AGACHADO_LEVANTA, OLEK_AGACHADO_LEVANTA_MAC, -1, 0, vezes(120, 1), Fim::Termina},
+        {"hard landing", ESTADO_TOMBO, OLEK_TOMBO, OLEK_TOMBO_MAC, -1, 0, {90, 90, 150, 90, 90, 150}, Fim::Termina},
+        {"dead", ESTADO_MORTE, OLEK_TOMBO, OLEK_TOMBO_MAC, -1, 0, {5}, Fim::Fixo},
+        {"up after a fall", ESTADO_LEVANTANDO, OLEK_LEVANTA, OLEK_LEVANTA_MAC, -1, 0, vezes(120, 4), Fim::Termina},
+        {"lowering onto a wall", ESTADO_COMECAESCALA, OLEK_DESCE_BEIRA, OLEK_DESCE_BEIRA, -1, 0, vezes(120, 5), Fim::Termina},
+        {"over a wall top", ESTADO_FIMESCALA, OLEK_FIM_ESCALADA, OLEK_FIM_ESCALADA, -1, 0, vezes(120, 6), Fim::Termina},
+        {"pulling up onto a beam", ESTADO_BORDALEVANTANDO, OLEK_BORDA_SOBE, OLEK_BORDA_SOBE, -1, 0, vezes(120, 8), Fim::Termina},
+        {"hanging", ESTADO_BORDA, OLEK_BORDA, OLEK_BORDA, -1, 0, vezes(90, 2), Fim::Segura},
+        {"climbing up", ESTADO_PAREDEMOV, OLEK_PAREDE_SOBE, OLEK_PAREDE_SOBE, -1, 28.3, {190, 190, 190, 90, 190, 190, 190, 90}, Fim::Laco},
+        {"climbing down", ESTADO_PAREDEMOV, OLEK_PAREDE_DESCE, OLEK_PAREDE_DESCE, 1, 28.3, {190, 190, 190, 90, 190, 190, 190, 90}, Fim::Laco},
+        {"on a wall, moving", ESTADO_PAREDE, OLEK_PAREDE_SOBE, OLEK_PAREDE_SOBE, -1, 5.0, {190, 190, 190, 90, 190, 190, 190, 90}, Fim::Laco},
+        {"falling", ESTADO_CAINDO, OLEK_CAI, OLEK_CAI_MAC, -1, 0, vezes(100, 3), Fim::Segura},
+        {"into the abyss", ESTADO_ABISMO, OLEK_CAI, OLEK_CAI_MAC, -1, 0, vezes(100, 3), Fim::Segura},
+        {"sliding off a beam", ESTADO_QUEDABORDA, OLEK_CAI_MAC, OLEK_CAI_MAC, -1, 0, vezes(100, 3), Fim::Segura},
         {"on a beam", ESTADO_EQUILIBRIO, -1, -1, -1, 0, {2}, Fim::Fixo},
         {"walking a beam", ESTADO_EQUILIBRIOMOV, -1, -1, -1, 0, vezes(210, 8), Fim::Laco},
     };
@@ -210,8 +210,8 @@ TEST_F(DesenhoOlek, OlhandoParaAEsquerdaEspelhadoEmVoltaDosPes) {
     olek.direcao = 1;
     desenha(100000);
     const Caixa direita = caixaDesenhada(tela, FUNDO);
-    EXPECT_EQ(cor(FX - 2, FY - 3), A::cor(DADOS_OLEK, 19, 0, false));
-    EXPECT_EQ(cor(FX + 2, FY - 3), A::cor(DADOS_OLEK, 19, 0, true));
+    EXPECT_EQ(cor(FX - 2, FY - 3), A::cor(DADOS_OLEK, OLEK_EM_PE_MAC, 0, false));
+    EXPECT_EQ(cor(FX + 2, FY - 3), A::cor(DADOS_OLEK, OLEK_EM_PE_MAC, 0, true));
     EXPECT_EQ(direita.x0, FX - A::HOTX);
     EXPECT_EQ(direita.y1, FY);
 
@@ -219,8 +219,8 @@ TEST_F(DesenhoOlek, OlhandoParaAEsquerdaEspelhadoEmVoltaDosPes) {
     desenha(100000);
     const Caixa esquerda = caixaDesenhada(tela, FUNDO);
     // The halves swap sides about the column of his feet.
-    EXPECT_EQ(cor(FX - 2, FY - 3), A::cor(DADOS_OLEK, 19, 0, true));
-    EXPECT_EQ(cor(FX + 2, FY - 3), A::cor(DADOS_OLEK, 19, 0, false));
+    EXPECT_EQ(cor(FX - 2, FY - 3), A::cor(DADOS_OLEK, OLEK_EM_PE_MAC, 0, true));
+    EXPECT_EQ(cor(FX + 2, FY - 3), A::cor(DADOS_OLEK, OLEK_EM_PE_MAC, 0, false));
     EXPECT_EQ(esquerda.w(), direita.w());
     EXPECT_EQ(esquerda.h(), direita.h());
     EXPECT_NEAR((esquerda.x0 + esquerda.x1) / 2.0, 2 * FX - (direita.x0 + direita.x1) / 2.0, 1.0);
@@ -335,7 +335,7 @@ TEST_F(DesenhoOlek, QuedaDeixaRastroTranslucidoAcima) {
         olek.cronometroAnim = 100000;
         olek.posyAnt = olek.posy - 6;  // 6 px per step: the trail lies 12.6 px behind
         desenha(100000);
-        const int cheio = A::cor(DADOS_OLEK, 6, 3, d == -1);  // the half left of his feet
+        const int cheio = A::cor(DADOS_OLEK, OLEK_CAI, 3, d == -1);  // the half left of his feet
         EXPECT_EQ(cor(FX - 2, FY - 1), cheio);
         const int ty = static_cast<int>(std::floor(olek.posy - 12.6));
         const int rastro = cor(FX - 2, ty - 1);
@@ -362,8 +362,8 @@ TEST_F(DesenhoOlek, EquilibrioTroncoPelaInclinacao) {
         olek.direcao = 1;
         desenha(100000);
         // The legs frame's hot spot: the composite stands on his feet.
-        EXPECT_EQ(cor(FX - 2, FY - 3), A::cor(DADOS_OLEK, 11, c.torso, false));
-        EXPECT_EQ(cor(FX - 2, FY - A::ALTURA + 1), c.desce ? A::cor(DADOS_OLEK, 10, 2, false) : A::cor(DADOS_OLEK, 11, c.torso, false));
+        EXPECT_EQ(cor(FX - 2, FY - 3), A::cor(DADOS_OLEK, OLEK_EQUILIBRIO_TRONCO, c.torso, false));
+        EXPECT_EQ(cor(FX - 2, FY - A::ALTURA + 1), c.desce ? A::cor(DADOS_OLEK, OLEK_EQUILIBRIO_PERNAS, 2, false) : A::cor(DADOS_OLEK, OLEK_EQUILIBRIO_TRONCO, c.torso, false));
         EXPECT_EQ(olek.frameAtual, 2);
     }
 }
