@@ -16,6 +16,7 @@
 #include <string>
 
 #include "frame/definicoes.h"
+#include "screens/progresso.h"  // the run progress this screen keeps between visits
 #include "terrain/neve.h"
 
 class Protagonista;

@@ -2,6 +2,7 @@
 
 #include "frame/definicoes.h"
 #include "screens/abertura.h"
+#include "screens/jogo.h"
 #include "screens/menu_vazio.h"
 
 // One line per screen: the numbers it serves and the function that runs it.
@@ -11,6 +12,7 @@ const std::vector<TelaDoLaco>& telasDoJogo() {
     static const std::vector<TelaDoLaco> telas = {
         {{TELA_ABERTURA}, tela_abertura},
         {{TELA_MENU, TELA_OPCOES, TELA_CREDITOS}, tela_menu},
+        {{TELA_JOGO}, tela_jogo},
     };
     return telas;
 }

@@ -56,12 +56,19 @@ int itemDoSom(short som) {
     return ouvidos.empty() ? -1 : ouvidos.front();
 }
 
-VisitaJogo::VisitaJogo(const InicioVisita& inicio) {
+PastaDoJogo::PastaDoJogo() {
     char atual[PATH_MAX];
-    if (getcwd(atual, sizeof atual)) diretorioAnterior_ = atual;
+    if (getcwd(atual, sizeof atual)) anterior_ = atual;
     if (chdir(diretorioJogo().c_str()) != 0) std::abort();
     carregaRecursosTeste();
     carregaMusicasUmaVez();
+}
+
+PastaDoJogo::~PastaDoJogo() {
+    if (!anterior_.empty() && chdir(anterior_.c_str()) != 0) std::abort();
+}
+
+VisitaJogo::VisitaJogo(const InicioVisita& inicio) {
     bufferGuardado_ = _G_bufferTela;
     _G_bufferTela = create_bitmap(400, 300);
     clear_to_color(_G_bufferTela, makecol(0, 0, 0));
@@ -87,7 +94,6 @@ VisitaJogo::~VisitaJogo() {
     set_trans_blender(0, 0, 0, 255);
     destroy_bitmap(_G_bufferTela);
     _G_bufferTela = bufferGuardado_;
-    if (!diretorioAnterior_.empty() && chdir(diretorioAnterior_.c_str()) != 0) std::abort();
 }
 
 void VisitaJogo::entra(unsigned long agora) {

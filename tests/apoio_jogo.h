@@ -19,6 +19,20 @@ struct InicioVisita {
     double sorteioDificil = 0.1;  // 0.1 hard part 1 (43-51), 0.9 part 2 (52-59)
 };
 
+// The game folder as the working directory while it lives (the screen loads
+// its fonts from "resources.dat" by name), with the archive and the four
+// musics loaded once per test process.
+class PastaDoJogo {
+public:
+    PastaDoJogo();
+    ~PastaDoJogo();
+    PastaDoJogo(const PastaDoJogo&) = delete;
+    PastaDoJogo& operator=(const PastaDoJogo&) = delete;
+
+private:
+    std::string anterior_;
+};
+
 class VisitaJogo {
 public:
     // Loads the archives and musics (once), works in the game folder, makes a
@@ -43,9 +57,9 @@ public:
     unsigned long entrada = 0;
 
 private:
+    PastaDoJogo pasta_;
     bool entrou_ = false;
     BITMAP* bufferGuardado_ = nullptr;
-    std::string diretorioAnterior_;
 };
 
 // The archive item that efeitoSonoro plays for a sound id.

@@ -21,10 +21,14 @@ const unsigned long T0 = 10000;  // the clock at entry
 
 int conta(const std::vector<int>& itens, int item) { return static_cast<int>(std::count(itens.begin(), itens.end(), item)); }
 
-// A visit resumed at checkpoint 2 (black, then the main game's fade-in),
-// played until the main game runs; answers the clock then.
+// A visit resumed at a checkpoint of the main game (black, then the fade-in),
+// played until the main game runs; answers the clock then. He waits standing
+// on the floor of block 2, where nothing is raised in the main game (most
+// blocks of the map are still empty: he would fall through them).
 unsigned long noJogoPrincipal(VisitaJogo& v) {
     v.entra(T0);
+    v.poeNoBloco(BLOCO_I_2, 290, 207.5);
+    v.j.Olek->estado = ESTADO_PISO;
     v.quadrosAte(T0 + 3000);
     EXPECT_EQ(v.j.etapa, ET_ESPERA2);
     return RLG_elapsed_time;
