@@ -4,14 +4,16 @@
 
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
+#include "frame/acesso_dados.h"
 #include "frame/auxiliar.h"
-#include "frame/interface.h"
+#include "frame/balao.h"
+#include "frame/recursos.h"
 #include "frame/sprites.h"
+#include "level/fase.h"
+#include "screens/progresso.h"
+#include "terrain/desenho_bloco.h"
 
 namespace {
-
-// The three stains beside Gaspor in block 68 (scenery pictures).
-const int CEN_MANCHAS_GASPOR[3] = {20, 21, 22};
 
 // A picture with its top-left corner at (x, y); a picture the archive
 // lacks is left out.
@@ -48,28 +50,6 @@ bool desenhaComoViga(short bloco, LinhaCen& linha) {
     return true;
 }
 
-void desenhaTerreno(BITMAP* alvo, Catalogo& cat, short bloco) {
-    for (int i = 0; i < cat.depoisUltimoPoligono; ++i) cat.poligono[i].desenhaPoligono(alvo);
-    for (int i = 0; i < cat.depoisUltima; ++i) {
-        LinhaCen& l = cat.linha[i];
-        if (l.tipo == LC_TIPO_TETO) l.desenhaTeto(alvo);
-        if (l.tipo == LC_TIPO_PAREDE_ESQ || l.tipo == LC_TIPO_PAREDE_DIR) l.desenhaParede(alvo);
-    }
-    for (int i = 0; i < cat.depoisUltima; ++i) {
-        LinhaCen& l = cat.linha[i];
-        switch (l.tipo) {
-            case LC_TIPO_PISO: l.desenhaChao(alvo); break;
-            case LC_TIPO_EQUILIBRIO:
-                if (desenhaComoViga(bloco, l)) l.desenhaEquilibrio(alvo);
-                break;
-            case LC_TIPO_ESPINHOS: l.desenhaEspinhos(alvo); break;
-            case LC_TIPO_GELO:
-            case LC_TIPO_GELO_OFF: l.desenhaGelo(alvo); break;
-            default: break;
-        }
-    }
-}
-
 // The placed ladder: turned slightly clockwise about its centre.
 void desenhaEscadaColocada(BITMAP* alvo, BITMAP* escada, int x, int y) {
     if (!escada) return;
@@ -95,32 +75,29 @@ void desenhaCenaJogo(Jogo& j, BITMAP* alvo, unsigned long agora) {
     const Fase& mapa = olek.fase ? *olek.fase : _G_unicaFase;
     const short bloco = olek.blocoAtual();
 
-    // Sky, backdrop, terrain and the block's own blood stain.
+    // Sky, backdrop, the terrain and its blood stain; over the stain, the
+    // stains where Gaspor lies and the ladders not yet taken; then an ice
+    // floor, drawn only as the block's first line.
     clear_bitmap(alvo);
     clear_to_color(alvo, makecol(101, 105, 135));
     desenhaEm(alvo, j.bmpFundo, 0, 0);
-    desenhaTerreno(alvo, cat, bloco);
-    cat.desenhaManchaSangue(alvo);
-
-    // Where Gaspor lies: three stains turned an eighth of a turn.
-    if (bloco == BLOCO_E_9 && _G_dados) {
-        const int cantos[3][2] = {{100, 97}, {128, 62}, {141, 48}};
-        for (int i = 0; i < 3; ++i) {
-            if (BITMAP* m = bitmapDados(DADOS_CENARIO, CEN_MANCHAS_GASPOR[i]))
-                giraSprite(alvo, m, cantos[i][0], cantos[i][1], ftofix(radtoallegang(M_PI / 4)));
+    OpcoesDesenhoBloco opcoes;
+    opcoes.desenhaEquilibrio = [bloco](LinhaCen& linha) { return desenhaComoViga(bloco, linha); };
+    opcoes.antesDoGeloChao = [&](BITMAP* b) {
+        if (bloco == BLOCO_E_9 && _G_dados) {
+            const int cantos[CEN_NUM_MANCHAS][2] = {{100, 97}, {128, 62}, {141, 48}};
+            for (int i = 0; i < CEN_NUM_MANCHAS; ++i) {
+                if (BITMAP* m = bitmapDados(DADOS_CENARIO, CEN_MANCHA1 + i))
+                    giraSprite(b, m, cantos[i][0], cantos[i][1], ftofix(radtoallegang(M_PI / 4)));
+            }
         }
-    }
-
-    // Ladders lying where they can be picked up.
-    if (mapa.escada1Disponivel) {
-        if (bloco == BLOCO_M2_1) desenhaCentrado(alvo, j.bmpItemEscada, 212, 185);
-        if (bloco == BLOCO_M3_5) desenhaCentrado(alvo, j.bmpItemEscada, 150, 124);
-    }
-    if (mapa.escada2Disponivel && bloco == BLOCO_E_7) desenhaCentrado(alvo, j.bmpItemEscada, 212, 133);
-
-    // An ice floor is drawn only as the block's first line.
-    if (cat.depoisUltima > 0 && (cat.linha[0].tipo == LC_TIPO_GELO2 || cat.linha[0].tipo == LC_TIPO_GELO2_OFF))
-        cat.linha[0].desenhaGelo2(alvo);
+        if (mapa.escada1Disponivel) {
+            if (bloco == BLOCO_M2_1) desenhaCentrado(b, j.bmpItemEscada, 212, 185);
+            if (bloco == BLOCO_M3_5) desenhaCentrado(b, j.bmpItemEscada, 150, 124);
+        }
+        if (mapa.escada2Disponivel && bloco == BLOCO_E_7) desenhaCentrado(b, j.bmpItemEscada, 212, 133);
+    };
+    desenhaTerrenoBloco(alvo, cat, opcoes);
 
     // Ladders laid across a gap.
     if (mapa.escada1Usada) {

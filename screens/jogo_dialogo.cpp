@@ -3,7 +3,8 @@
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
 #include "frame/som.h"
-#include "screens/telas.h"
+#include "screens/progresso.h"
+#include "screens/quadro.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screens/jogo_desenho.h"
+#include "screens/progresso.h"
 #include "tests/apoio_cena.h"
 #include "tests/terreno_apoio.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/som.h"
+#include "screens/progresso.h"
 #include "screens/jogo_dialogo.h"
 #include "tests/apoio_cena.h"
 
@@ -37,13 +38,13 @@ protected:
         j.etapa = ET_ESPERA1;
         soltaTudo();
         somsTocados = 0;
-        _G_gravadorSom = contaSom;
+        gravadorSom = contaSom;
         _G_jaMostrouTextoPrimeiroItem = false;
     }
 
     void TearDown() override {
         soltaTudo();
-        _G_gravadorSom = nullptr;
+        gravadorSom = nullptr;
         _G_jaMostrouTextoPrimeiroItem = false;
     }
 
