@@ -10,6 +10,8 @@
 #include "frame/interface.h"
 #include "frame/musica.h"
 #include "platform/alfont.h"
+#include "screens/final.h"
+#include "screens/menu.h"
 #include "screens/telas.h"
 
 short _G_telaAtual = TELA_ABERTURA;
@@ -48,11 +50,16 @@ namespace {
 }  // namespace
 
 bool trocaModoGrafico(bool telaCheia) {
+    const int modo[2] = {GFX_AUTODETECT_WINDOWED, GFX_AUTODETECT_FULLSCREEN};
     set_color_depth(32);
-    if (telaCheia && set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 400, 300, 0, 0) == 0) return true;
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 400, 300, 0, 0) != 0)
-        falhaInicio(std::string("Error while configuring the graphics mode:") + allegro_error);
-    return false;
+    // A refused switch leaves no screen at all: go back to the other mode.
+    for (const bool cheia : {telaCheia, !telaCheia}) {
+        if (set_gfx_mode(modo[cheia], 400, 300, 0, 0) == 0) {
+            set_display_switch_mode(SWITCH_BACKGROUND);
+            return cheia;
+        }
+    }
+    falhaInicio(std::string("Error while configuring the graphics mode:") + allegro_error);
 }
 
 void inicia_allegro() {
@@ -137,8 +144,8 @@ int executa_jogo() {
 
     while (!fim_de_jogo) {
         if (_G_telaAtual == TELA_ABERTURA) tela_abertura(&fim_de_jogo);
-        if (_G_telaAtual == TELA_MENU || _G_telaAtual == TELA_OPCOES || _G_telaAtual == TELA_CREDITOS)
-            tela_menu(&fim_de_jogo);
+        if (telaDoMenu(_G_telaAtual)) tela_menu(&fim_de_jogo);
+        if (_G_telaAtual == TELA_FINAL) tela_final(&fim_de_jogo);
         if (_G_close_button_pressed) fim_de_jogo = true;
     }
 

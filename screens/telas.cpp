@@ -114,14 +114,3 @@ void tela_abertura(bool* fdjogo) {
     }
     saiAbertura(a);
 }
-
-void tela_menu(bool* fdjogo) {
-    while (!*fdjogo && (_G_telaAtual == TELA_MENU || _G_telaAtual == TELA_OPCOES || _G_telaAtual == TELA_CREDITOS)) {
-        poll_joystick();
-        clear_to_color(_G_bufferTela, makecol(0, 0, 0));
-        if (key[KEY_ESC]) *fdjogo = true;
-        if (_G_close_button_pressed) *fdjogo = true;
-        finalizaQuadro();
-    }
-    clear_to_color(_G_bufferTela, makecol(0, 0, 0));
-}

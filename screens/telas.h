@@ -40,8 +40,5 @@ void quadroAbertura(Abertura& a, unsigned long agora, bool acao);
 void saiAbertura(Abertura& a);
 
 void tela_abertura(bool* fdjogo);
-// Until the menu is built, the screen after the opening stays black; ESC or
-// the close button ends the program.
-void tela_menu(bool* fdjogo);
 
 #endif
