@@ -38,11 +38,14 @@ void desenhaCena(Final& f, unsigned long agora) {
     if (e.posyTexturaNeve > e.bmpTexturaNeve->h) e.posyTexturaNeve = 0;
 
     // The strip starts one snow-texture width back along the slope, so the
-    // empty start it has while the texture scrolls right lies off the snow.
+    // empty start it has while the texture scrolls right lies off the snow;
+    // it is long enough to reach the slope's far end from there, however wide
+    // that texture is.
     static const int pontosPoli[6] = {20, 305, 400, 230, 400, 300};
-    const double w = e.bmpTexturaNeve->w;
-    desenhaEncosta(buf, e, static_cast<int>(e.distChao) + e.bmpTexturaChao->w, pontosPoli,
-                   static_cast<int>(20 - std::cos(e.angChao) * w), static_cast<int>(305 - std::sin(e.angChao) * w));
+    const int w = e.bmpTexturaNeve->w;
+    const int largura = static_cast<int>(e.distChao) + std::max(e.bmpTexturaChao->w, w);
+    desenhaEncosta(buf, e, largura, pontosPoli, static_cast<int>(20 - std::cos(e.angChao) * w),
+                   static_cast<int>(305 - std::sin(e.angChao) * w));
 
     avancaPasso(f.frameOlek, f.cronometroOlek, agora, 209);
     int hotx = 0, hoty = 0;

@@ -1,5 +1,6 @@
 #include "screens/menu_cenario.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/auxiliar.h"
@@ -22,7 +23,7 @@ void desenhaEncosta(BITMAP* alvo, const Encosta& e, int largura, const int ponto
     BITMAP* trechoChao = create_bitmap(largura, e.bmpTexturaChao->h);
     if (trechoChao) {
         clear_to_color(trechoChao, makecol(255, 0, 255));
-        const int quant = static_cast<int>(e.distChao / w);
+        const int quant = std::max(static_cast<int>(e.distChao / w), largura / w);
         for (int i = 0; i < quant + 2; ++i) blit(e.bmpTexturaChao, trechoChao, 0, 0, i * w + static_cast<int>(e.posxChao), 0, w, e.bmpTexturaChao->h);
     }
 

@@ -23,9 +23,9 @@ struct Encosta {
 void iniciaEncosta(Encosta& e, double dx, double dy);
 
 // Draws the snow pattern into the triangle `pontos` (three x, y pairs), then
-// a ground strip `largura` px long with the texture repeated from the scroll
-// offset, turned along the slope with its row hotyChao at its left end on
-// (px, py).
+// a ground strip `largura` px long filled with the texture repeated from the
+// scroll offset, turned along the slope with its row hotyChao at its left end
+// on (px, py).
 void desenhaEncosta(BITMAP* alvo, const Encosta& e, int largura, const int pontos[6], int px, int py);
 
 // The walk in place: the frame (0-7) moves on by one when more than `tempo`

@@ -273,6 +273,32 @@ TEST_F(FinalTeste, OlekEspelhadoNoSeuLugar) {
     destroy_bitmap(cena);
 }
 
+// The ground strip lies along the whole slope, up to its right end at
+// (400, 230): the same frame drawn with a clear ground texture differs just
+// above the slope's edge all the way along.
+TEST_F(FinalTeste, ChaoVaiAteOFimDaEncosta) {
+    entra();
+    RLG_dt = 0.0;
+    const unsigned long t = ENTRADA + 10000;
+    quadro(t);
+    BITMAP* cena = create_bitmap(400, 300);
+    blit(_G_bufferTela, cena, 0, 0, 0, 0, 400, 300);
+    BITMAP* textura = f_.chao.bmpTexturaChao;
+    BITMAP* clara = create_bitmap(textura->w, textura->h);
+    clear_to_color(clara, makecol(255, 0, 255));
+    f_.chao.bmpTexturaChao = clara;
+    quadro(t);
+    f_.chao.bmpTexturaChao = textura;
+    for (int x = 70; x < 396; x += 10) {  // further left the slope is below the picture
+        const int yBorda = 305 - (x - 20) * 75 / 380;
+        int diferentes = 0;
+        for (int y = yBorda - 8; y < yBorda + 8; ++y) diferentes += getpixel(cena, x, y) != pixel(x, y);
+        EXPECT_GT(diferentes, 3) << "no ground at x " << x;
+    }
+    destroy_bitmap(clara);
+    destroy_bitmap(cena);
+}
+
 TEST_F(FinalTeste, SaidaParaAMusicaEDestroi) {
     entra();
     quadro(ENTRADA + 100);
