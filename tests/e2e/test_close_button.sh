@@ -2,12 +2,10 @@
 # Under a window manager, a click on the window's real close button (the
 # manager then asks the program to close) ends the game with exit code 0 after
 # the whole shut-down: while the opening fades in, and after the opening has
-# run out, when the screen loop has no menu to run yet and shows black. The
+# run out, on the menu. The
 # shut-down is the only writer of the settings file: the completed-flag byte
 # 07 we leave there comes back as 01, while a run that is killed leaves it.
 source "$(dirname "$0")/lib.sh" || exit 1
-
-all_black() { local x y w h; read -r x y w h <<<"$2"; [ "$(max_gray "$1" "$x" "$y" "$w" "$h")" -eq 0 ]; }
 
 start_x
 start_wm
@@ -29,8 +27,8 @@ for when in during-opening after-opening; do
     if [ "$when" = after-opening ]; then
         wait_picture 20 "$wx $wy 400 300" opening_text_white >/dev/null
         log "opening text shown"
-        wait_picture 20 "$wx $wy 400 300" all_black >/dev/null
-        log "opening over: the picture is black"
+        wait_picture 20 "$wx $wy 400 300" menu_bright >/dev/null
+        log "opening over: the menu is shown"
     fi
     shot "before-close-$when" >/dev/null
 
