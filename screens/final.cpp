@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
 #include "frame/musica.h"
-#include "screens/telas.h"
+#include "screens/quadro.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void passoDaEtapa(Final& f) {
 }  // namespace
 
 BITMAP* compoeOlekCarregando(const Final& f, unsigned quadro, int* hotx, int* hoty) {
-    const DATAFILE* spritePerna = quadroAnimacao(DADOS_OLEK, 10, quadro);
+    const DATAFILE* spritePerna = quadroAnimacao(DADOS_OLEK, OLEK_EQUILIBRIO_PERNAS, quadro);
     *hotx = propriedadeHot(spritePerna, 'X');
     *hoty = propriedadeHot(spritePerna, 'Y');
     BITMAP* bmpAtual = create_bitmap(FINAL_LARGURA_OLEK, FINAL_ALTURA_OLEK);
@@ -122,11 +122,10 @@ void entraFinal(Final& f) {
     const unsigned long agora = RLG_elapsed_time;
     f.fadeBmp = create_bitmap(400, 300);
     if (f.fadeBmp) clear_to_color(f.fadeBmp, makecol(0, 0, 0));
-    f.bmpFundo = bitmapDados(DADOS_CENARIO, 12);
-    const DATAFILE* olek = static_cast<const DATAFILE*>(_G_dados[DADOS_OLEK].dat);
-    f.bmpOlekCostasGaspor = static_cast<BITMAP*>(static_cast<const DATAFILE*>(olek[9].dat)[0].dat);
-    f.bmpFrase2 = bitmapDados(DADOS_GUI, 6);
-    f.bmpHomenagem = bitmapDados(DADOS_GUI, 0);
+    f.bmpFundo = bitmapDados(DADOS_CENARIO, CEN_FUNDO);
+    f.bmpOlekCostasGaspor = quadroDados(DADOS_OLEK, OLEK_CARREGA, 0);
+    f.bmpFrase2 = bitmapDados(DADOS_GUI, GUI_FRASE2);
+    f.bmpHomenagem = bitmapDados(DADOS_GUI, GUI_HOMENAGEM);
     f.frameOlek = 0;
     f.cronometroOlek = agora;
     iniciaEncosta(f.chao, 380, -75);

@@ -6,7 +6,7 @@
 
 #include "frame/definicoes.h"
 #include "screens/menu_cenario.h"
-#include "terrain/estruturas.h"
+#include "terrain/neve.h"
 
 // Width and height of the carrying climber: legs and body are cut to it.
 const int FINAL_LARGURA_OLEK = 33;

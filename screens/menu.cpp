@@ -2,12 +2,14 @@
 
 #include <cmath>
 
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
+#include "frame/fontes.h"
 #include "frame/main.h"
 #include "frame/musica.h"
 #include "frame/som.h"
 #include "level/fase.h"
-#include "screens/telas.h"
+#include "screens/progresso.h"
+#include "screens/quadro.h"
 
 namespace {
 
@@ -152,8 +154,8 @@ void desenhaCenario(Menu& m, unsigned long agora) {
         avancaPasso(m.frameOlek, m.cronometroOlek, agora, 154);
         avancaPasso(m.frameGaspor, m.cronometroGaspor, agora, 154);
     }
-    const DATAFILE* spriteOlek = quadroAnimacao(DADOS_OLEK, 21, m.frameOlek);
-    const DATAFILE* spriteGaspor = quadroAnimacao(DADOS_GASPOR, 0, m.frameGaspor);
+    const DATAFILE* spriteOlek = quadroAnimacao(DADOS_OLEK, OLEK_ANDA, m.frameOlek);
+    const DATAFILE* spriteGaspor = quadroAnimacao(DADOS_GASPOR, GASPOR_ANDANDO, m.frameGaspor);
     const int hxo = propriedadeHot(spriteOlek, 'X'), hyo = propriedadeHot(spriteOlek, 'Y');
     const int hxg = propriedadeHot(spriteGaspor, 'X'), hyg = propriedadeHot(spriteGaspor, 'Y');
     draw_sprite(buf, m.bmpMochilaOlek, 324, 211 - hyo);
@@ -255,21 +257,21 @@ void entraMenu(Menu& m) {
     m.fadeBmp = create_bitmap(400, 300);
     if (m.fadeBmp) clear_to_color(m.fadeBmp, makecol(0, 0, 0));
 
-    m.bmpFundo = bitmapDados(DADOS_CENARIO, 12);
-    m.bmpMochilaOlek = bitmapDados(DADOS_GFX, 7);
-    m.bmpMochilaGaspor = bitmapDados(DADOS_GFX, 8);
-    m.mouseCursor = bitmapDados(DADOS_GUI, 19);
-    m.labelComandos = bitmapDados(DADOS_GUI, 13);
-    m.labelSim = bitmapDados(DADOS_GUI, 36);
-    m.labelNao = bitmapDados(DADOS_GUI, 20);
-    m.posx_voltaropcoes = 200 - bitmapDados(DADOS_GUI, 16)->w / 2;
-    m.itensMenu[0] = item(29, 30, 183, 150, 30);
-    m.itensMenu[1] = item(31, 32, 164, 178, 32);
-    m.itensMenu[2] = item(27, 28, 153, 207, 28);
-    m.itensMenu[3] = item(33, 34, 180, 240, 34);
-    m.itensOpcoes[0] = item(16, 17, m.posx_voltaropcoes, 130, 16);
-    m.itensOpcoes[1] = item(14, 15, 83, 158, 14);
-    m.itemCreditos = item(-1, 17, m.posx_voltaropcoes, 20, 16);
+    m.bmpFundo = bitmapDados(DADOS_CENARIO, CEN_FUNDO);
+    m.bmpMochilaOlek = bitmapDados(DADOS_GFX, GFX_MOCHILA_OLEK);
+    m.bmpMochilaGaspor = bitmapDados(DADOS_GFX, GFX_MOCHILA_GASPOR);
+    m.mouseCursor = bitmapDados(DADOS_GUI, GUI_CURSOR);
+    m.labelComandos = bitmapDados(DADOS_GUI, GUI_COMANDOS);
+    m.labelSim = bitmapDados(DADOS_GUI, GUI_SIM);
+    m.labelNao = bitmapDados(DADOS_GUI, GUI_NAO);
+    m.posx_voltaropcoes = 200 - bitmapDados(DADOS_GUI, GUI_VOLTAR_OFF)->w / 2;
+    m.itensMenu[0] = item(GUI_INICIAR_OFF, GUI_INICIAR_ON, 183, 150, GUI_INICIAR_ON);
+    m.itensMenu[1] = item(GUI_OPCOES_OFF, GUI_OPCOES_ON, 164, 178, GUI_OPCOES_ON);
+    m.itensMenu[2] = item(GUI_CREDITOS_OFF, GUI_CREDITOS_ON, 153, 207, GUI_CREDITOS_ON);
+    m.itensMenu[3] = item(GUI_SAIR_OFF, GUI_SAIR_ON, 180, 240, GUI_SAIR_ON);
+    m.itensOpcoes[0] = item(GUI_VOLTAR_OFF, GUI_VOLTAR_ON, m.posx_voltaropcoes, 130, GUI_VOLTAR_OFF);
+    m.itensOpcoes[1] = item(GUI_TELA_CHEIA_OFF, GUI_TELA_CHEIA_ON, 83, 158, GUI_TELA_CHEIA_OFF);
+    m.itemCreditos = item(-1, GUI_VOLTAR_ON, m.posx_voltaropcoes, 20, GUI_VOLTAR_OFF);
 
     m.frameOlek = 0;
     m.frameGaspor = 2;

@@ -7,7 +7,7 @@
 #include "frame/definicoes.h"
 #include "platform/alfont.h"
 #include "screens/menu_cenario.h"
-#include "terrain/estruturas.h"
+#include "terrain/neve.h"
 
 // One item of a page: its pictures, place and hit box size.
 struct ItemMenu {

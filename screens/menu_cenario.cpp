@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/acesso_dados.h"
 #include "frame/auxiliar.h"
-#include "frame/interface.h"
 #include "frame/sprites.h"
 
 void iniciaEncosta(Encosta& e, double dx, double dy) {
-    e.bmpTexturaChao = bitmapDados(DADOS_CENARIO, 27);
-    e.bmpTexturaNeve = bitmapDados(DADOS_CENARIO, 29);
+    e.bmpTexturaChao = bitmapDados(DADOS_CENARIO, CEN_CHAO);
+    e.bmpTexturaNeve = bitmapDados(DADOS_CENARIO, CEN_TEXTURA_NEVE);
     e.angChao = std::atan2(dy, dx);
     e.distChao = std::sqrt(dx * dx + dy * dy);
     e.hotyChao = static_cast<int>(0.17 * e.bmpTexturaChao->h);
@@ -47,6 +47,5 @@ void avancaPasso(unsigned& quadro, unsigned long& cronometro, unsigned long agor
 }
 
 const DATAFILE* quadroAnimacao(int entrada, int item, unsigned quadro) {
-    const DATAFILE* d = static_cast<const DATAFILE*>(_G_dados[entrada].dat);
-    return &static_cast<const DATAFILE*>(d[item].dat)[quadro];
+    return &static_cast<const DATAFILE*>(itensDados(entrada)[item].dat)[quadro];
 }

@@ -8,7 +8,7 @@
 #include "frame/musica.h"
 #include "platform/almp3.h"
 #include "screens/final.h"
-#include "screens/telas.h"
+#include "screens/quadro.h"
 #include "tests/test_menu_apoio.h"
 
 namespace {

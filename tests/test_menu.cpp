@@ -11,8 +11,9 @@
 #include "frame/musica.h"
 #include "level/fase.h"
 #include "platform/almp3.h"
+#include "screens/progresso.h"
 #include "screens/menu.h"
-#include "screens/telas.h"
+#include "screens/quadro.h"
 #include "tests/test_menu_apoio.h"
 
 namespace {

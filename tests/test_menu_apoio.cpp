@@ -8,6 +8,7 @@
 #include "frame/som.h"
 #include "platform/alfont.h"
 #include "platform/almp3.h"
+#include "screens/progresso.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void TelaComArquivos::SetUp() {
     windMP3.carregar(MUSICA_WIND);
     heroiMP3.carregar(MUSICA_HEROI);
     g_sons.clear();
-    _G_gravadorSom = gravaSom;
+    gravadorSom = gravaSom;
     _G_config = Config{};
     _G_temJoystick = false;
     _G_checkpointParaFase = 0;
@@ -49,7 +50,7 @@ void TelaComArquivos::SetUp() {
 
 void TelaComArquivos::TearDown() {
     soltaTudo();
-    _G_gravadorSom = nullptr;
+    gravadorSom = nullptr;
     windMP3.destruir();
     heroiMP3.destruir();
     almp3_set_clock(nullptr);
