@@ -54,17 +54,7 @@ protected:
         return mudancas;
     }
     // True when the tribute picture is drawn solid at (225, 180).
-    bool homenagemSolida() const {
-        int iguais = 0, opacos = 0;
-        for (int y = 0; y < f_.bmpHomenagem->h; ++y)
-            for (int x = 0; x < f_.bmpHomenagem->w; ++x) {
-                const int p = getpixel(f_.bmpHomenagem, x, y);
-                if (p == makecol(255, 0, 255)) continue;
-                ++opacos;
-                iguais += getpixel(_G_bufferTela, 225 + x, 180 + y) == p;
-            }
-        return opacos > 0 && iguais == opacos;
-    }
+    bool homenagemSolida() const { return figuraSolidaEm(f_.bmpHomenagem, 225, 180); }
 
     Final f_;
     bool entrou_ = false;
@@ -175,17 +165,7 @@ TEST_F(FinalTeste, FigurasSoDaEtapa2EmDiante) {
     quadro(ENTRADA + 20000);
     EXPECT_TRUE(homenagemSolida());
     // The phrase is centred on (200, 150).
-    const int fx = 200 - f_.bmpFrase2->w / 2, fy = 150 - f_.bmpFrase2->h / 2;
-    int iguais = 0, opacos = 0;
-    for (int y = 0; y < f_.bmpFrase2->h; ++y)
-        for (int x = 0; x < f_.bmpFrase2->w; ++x) {
-            const int p = getpixel(f_.bmpFrase2, x, y);
-            if (p == makecol(255, 0, 255)) continue;
-            ++opacos;
-            iguais += pixel(fx + x, fy + y) == p;
-        }
-    EXPECT_GT(opacos, 0);
-    EXPECT_EQ(iguais, opacos);
+    EXPECT_TRUE(figuraSolidaEm(f_.bmpFrase2, 200 - f_.bmpFrase2->w / 2, 150 - f_.bmpFrase2->h / 2));
 }
 
 TEST_F(FinalTeste, PassoMudaDepoisDe209msEVoltaAoZero) {

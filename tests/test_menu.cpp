@@ -629,16 +629,7 @@ TEST_F(MenuTeste, CreditosComESemFonte) {
     EXPECT_TRUE(cinza);
     destroy_bitmap(comFonte);
 
-    BITMAP* voltar = m_.itemCreditos.on;
-    int iguais = 0, opacos = 0;
-    for (int y = 0; y < voltar->h; ++y)
-        for (int x = 0; x < voltar->w; ++x) {
-            const int p = getpixel(voltar, x, y);
-            if (p == makecol(255, 0, 255)) continue;
-            ++opacos;
-            iguais += pixel(m_.posx_voltaropcoes + x, 20 + y) == p;
-        }
-    EXPECT_EQ(iguais, opacos);
+    EXPECT_TRUE(figuraSolidaEm(m_.itemCreditos.on, m_.posx_voltaropcoes, 20));
     EXPECT_EQ(pixel(51, 101), getpixel(m_.mouseCursor, 1, 1));
     // The overlay darkens the backdrop: the top-left corner is dark.
     EXPECT_LT(getr32(pixel(2, 2)) + getg32(pixel(2, 2)) + getb32(pixel(2, 2)), 3 * 80);

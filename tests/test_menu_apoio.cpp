@@ -20,6 +20,18 @@ unsigned long relogioMusica() { return g_relogioMusica; }
 
 }  // namespace
 
+bool figuraSolidaEm(BITMAP* figura, int x0, int y0) {
+    int iguais = 0, opacos = 0;
+    for (int y = 0; y < figura->h; ++y)
+        for (int x = 0; x < figura->w; ++x) {
+            const int p = getpixel(figura, x, y);
+            if (p == makecol(255, 0, 255)) continue;
+            ++opacos;
+            iguais += getpixel(_G_bufferTela, x0 + x, y0 + y) == p;
+        }
+    return opacos > 0 && iguais == opacos;
+}
+
 void TelaComArquivos::SetUp() {
     for (const char* nome : {"resources.dat", "streams.dat"})
         ASSERT_EQ(symlink((diretorioJogo() + "/" + nome).c_str(), nome), 0);

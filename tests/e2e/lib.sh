@@ -446,3 +446,21 @@ warm_pixels() {
     "$CONVERT" "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 txt:- |
         awk -F'[(),]' 'NR > 1 && $3 > 180 && $5 < 110 && $3 > $4 + 30 {n++} END {print n + 0}'
 }
+
+# A HOME whose allegro.cfg names the DGA 2 driver for every mode but the
+# windowed one: Xvfb has no DGA, so a full-screen switch is refused. Prints it.
+home_refusing_fullscreen() {
+    local home=$E2E_WORK/home-sem-dga
+    mkdir -p "$home"
+    printf '[graphics]\ngfx_card = DGA2\ngfx_cardw = XWIN\n' >"$home/allegro.cfg"
+    echo "$home"
+}
+
+# The window manager's frame round the window $1, once it has one:
+# "left right top bottom".
+frame_extents() {
+    local win=$1
+    _has_extents() { xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '= '; }
+    wait_for 10 "the window manager's frame around the window" _has_extents
+    xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g'
+}

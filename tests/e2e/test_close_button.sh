@@ -16,9 +16,7 @@ for when in during-opening after-opening; do
     start_game
 
     win=$(wait_game_window 30)
-    has_extents() { xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '= '; }
-    wait_for 10 "the window manager's frame around the window" has_extents
-    read -r fl fr ft fb <<<"$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')"
+    read -r fl fr ft fb <<<"$(frame_extents "$win")"
     [ "${ft:-0}" -gt 0 ] || fail "the window manager gave the window no title bar"
     read -r wx wy ww wh <<<"$(window_geometry "$win")"
     [ "$ww" -eq 400 ] && [ "$wh" -eq 300 ] || fail "the window is ${ww}x${wh}, not 400x300"

@@ -78,15 +78,24 @@ expect_highlighted() {
     [ "$got" = "$1" ] || fail "$3: item $got is highlighted, expected item $1"
 }
 
+# A fresh game with the settings bytes $1 (and the environment settings
+# $2..), waiting on the menu in its window: sets win and area.
+start_on_menu() {
+    local settings=$1
+    shift
+    new_game_dir
+    printf "$settings" >"$GAME_DIR/kx1cf.ifo"
+    start_game "$@"
+    win=$(wait_game_window 30)
+    local wx wy
+    read -r wx wy _ <<<"$(window_geometry "$win")"
+    area="$wx $wy 400 300"
+    reach_menu "$win" "$area" >/dev/null
+    sleep 1
+}
+
 log "case keys: options, full screen and back, credits, exit"
-new_game_dir
-printf '\000\001' >"$GAME_DIR/kx1cf.ifo"
-start_game
-win=$(wait_game_window 30)
-read -r wx wy ww wh <<<"$(window_geometry "$win")"
-area="$wx $wy 400 300"
-reach_menu "$win" "$area" >/dev/null
-sleep 1
+start_on_menu '\000\001'
 expect_highlighted 1 "$area" menu
 tap "$win" Down
 expect_highlighted 2 "$area" menu-down
@@ -147,14 +156,7 @@ expect_rc 0
 expect_bytes "$GAME_DIR/kx1cf.ifo" "00 01"
 
 log "case ESC on the options page in full screen, then started in full screen and back to a window"
-new_game_dir
-printf '\000\000' >"$GAME_DIR/kx1cf.ifo"
-start_game
-win=$(wait_game_window 30)
-read -r wx wy ww wh <<<"$(window_geometry "$win")"
-area="$wx $wy 400 300"
-reach_menu "$win" "$area" >/dev/null
-sleep 1
+start_on_menu '\000\000'
 tap "$win" Down
 tap "$win" Return
 tap "$win" Down
@@ -184,20 +186,8 @@ act_until_exit 20 press_key "$win" Escape
 expect_rc 0
 expect_bytes "$GAME_DIR/kx1cf.ifo" "00 00"
 
-log "case full screen refused"
-new_game_dir
-printf '\000\000' >"$GAME_DIR/kx1cf.ifo"
-# The library reads allegro.cfg from HOME: name the DGA 2 driver for every
-# mode but the windowed one; Xvfb has no DGA, so the switch fails and the
-# game goes back to its window.
-mkdir -p "$E2E_WORK/home-sem-dga"
-printf '[graphics]\ngfx_card = DGA2\ngfx_cardw = XWIN\n' >"$E2E_WORK/home-sem-dga/allegro.cfg"
-start_game HOME="$E2E_WORK/home-sem-dga"
-win=$(wait_game_window 30)
-read -r wx wy ww wh <<<"$(window_geometry "$win")"
-area="$wx $wy 400 300"
-reach_menu "$win" "$area" >/dev/null
-sleep 1
+log "case full screen refused: the game goes back to its window"
+start_on_menu '\000\000' HOME="$(home_refusing_fullscreen)"
 tap "$win" Down
 tap "$win" Return
 wait_picture 5 "$area" page_dim >/dev/null

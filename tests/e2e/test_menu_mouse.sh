@@ -16,9 +16,7 @@ new_game_dir
 printf '\000\007' >"$GAME_DIR/kx1cf.ifo"
 start_game
 win=$(wait_game_window 30)
-has_extents() { xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '= '; }
-wait_for 10 "the window manager's frame around the window" has_extents
-read -r fl fr ft fb <<<"$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')"
+read -r fl fr ft fb <<<"$(frame_extents "$win")"
 read -r wx wy ww wh <<<"$(window_geometry "$win")"
 area="$wx $wy 400 300"
 # The pointer rests outside the window while the menu comes up.
