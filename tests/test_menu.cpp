@@ -302,16 +302,15 @@ TEST_F(MenuTeste, MouseSoDepoisDeMexer) {
     proximo();
     EXPECT_EQ(m_.qualSelect, 1);
     EXPECT_EQ(_G_telaAtual, TELA_MENU);
-    // No cursor: the pixel under the pointer is the scene's.
-    BITMAP* cursor = m_.mouseCursor;
-    const int corCursor = getpixel(cursor, 1, 1);
+    // No cursor yet.
+    EXPECT_FALSE(figuraSolidaEm(m_.mouseCursor, mouse_x, mouse_y));
     mouse_b = 0;
 
     movePara(creditos.x + 5, creditos.y + 5);
     EXPECT_TRUE(m_.mouseMexeu);
     EXPECT_EQ(m_.qualSelect, 3);
     EXPECT_EQ(sons(), std::vector<int>{ITEM_MENUOVER});
-    EXPECT_EQ(pixel(mouse_x + 1, mouse_y + 1), corCursor);
+    EXPECT_TRUE(figuraSolidaEm(m_.mouseCursor, mouse_x, mouse_y));
 
     // The keys move the selection away; the resting pointer leaves it there.
     toca(KEY_UP);
@@ -630,7 +629,7 @@ TEST_F(MenuTeste, CreditosComESemFonte) {
     destroy_bitmap(comFonte);
 
     EXPECT_TRUE(figuraSolidaEm(m_.itemCreditos.on, m_.posx_voltaropcoes, 20));
-    EXPECT_EQ(pixel(51, 101), getpixel(m_.mouseCursor, 1, 1));
+    EXPECT_TRUE(figuraSolidaEm(m_.mouseCursor, 50, 100));
     // The overlay darkens the backdrop: the top-left corner is dark.
     EXPECT_LT(getr32(pixel(2, 2)) + getg32(pixel(2, 2)) + getb32(pixel(2, 2)), 3 * 80);
 }
