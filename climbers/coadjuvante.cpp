@@ -14,7 +14,6 @@
 
 namespace {
 
-
 const double DISTANCIA_DO_PROTAGONISTA = 68.3;  // he keeps this far below Olek
 // Olek's climb down stops him exactly 68.3 above Gaspor; the difference of
 // the two heights then comes out a rounding error above or below 68.3. Taken
