@@ -1,7 +1,8 @@
 // The game screen: one frame of play (the whole frame function: stages,
 // motors, dialogue and drawing) in the busiest laid-out block and in block 1
-// with the companion and a balloon, beside one 400x300 blit; and one entry
-// of the screen, which loads its two bitmap fonts from "resources.dat".
+// with the companion and a balloon, and one entry of the screen, which loads
+// its two bitmap fonts from "resources.dat". BM_Blit400x300 of the terrain
+// benchmarks is the 400x300 blit beside them in the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -121,19 +122,6 @@ BENCHMARK(BM_QuadroDeJogoBlocoMaisCheio)->Unit(benchmark::kMicrosecond);
 
 void BM_QuadroDeJogoBloco1ComBalao(benchmark::State& state) { umQuadro(state, true); }
 BENCHMARK(BM_QuadroDeJogoBloco1ComBalao)->Unit(benchmark::kMicrosecond);
-
-void BM_JogoBlit400x300(benchmark::State& state) {
-    BITMAP* origem = create_bitmap(400, 300);
-    BITMAP* destino = create_bitmap(400, 300);
-    clear_to_color(origem, makecol(101, 105, 135));
-    for (auto _ : state) {
-        blit(origem, destino, 0, 0, 0, 0, 400, 300);
-        benchmark::ClobberMemory();
-    }
-    destroy_bitmap(origem);
-    destroy_bitmap(destino);
-}
-BENCHMARK(BM_JogoBlit400x300)->Unit(benchmark::kMicrosecond);
 
 // One entry: musics restarted, both fonts loaded by name, pictures taken,
 // veils made, both climbers built with their catalogues, the restore. The

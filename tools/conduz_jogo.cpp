@@ -18,7 +18,6 @@
 //   --png-quadros A,B,.. write these frames
 //   --saida DIR          where the pictures go (default .)
 //   --traco FILE         a CSV line per frame
-#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +31,7 @@
 
 #include <allegro.h>
 
+#include "assets/gravapng.h"
 #include "climbers/protagonista.h"
 #include "frame/definicoes.h"
 #include "frame/musica.h"
@@ -40,54 +40,9 @@
 
 namespace {
 
-bool salvaPng(BITMAP* b, const std::string& caminho) {
-    FILE* f = std::fopen(caminho.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(b->w), static_cast<png_uint_32>(b->h), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::string linha(static_cast<size_t>(b->w) * 3, '\0');
-    for (int y = 0; y < b->h; ++y) {
-        for (int x = 0; x < b->w; ++x) {
-            const int c = getpixel(b, x, y);
-            linha[static_cast<size_t>(x) * 3] = static_cast<char>(getr(c));
-            linha[static_cast<size_t>(x) * 3 + 1] = static_cast<char>(getg(c));
-            linha[static_cast<size_t>(x) * 3 + 2] = static_cast<char>(getb(c));
-        }
-        png_write_row(png, reinterpret_cast<png_const_bytep>(linha.data()));
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
-}
-
 [[noreturn]] void uso(const std::string& erro) {
     std::fprintf(stderr, "conduz_jogo: %s\n(see the comment at the top of tools/conduz_jogo.cpp)\n", erro.c_str());
     std::exit(2);
-}
-
-bool leRoteiro(const std::string& arquivo, Conducao& c) {
-    std::ifstream in(arquivo);
-    if (!in) return false;
-    std::string linha;
-    while (std::getline(in, linha)) {
-        const size_t comentario = linha.find('#');
-        if (comentario != std::string::npos) linha.erase(comentario);
-        if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
-        TeclasNoTempo t;
-        std::string erro;
-        if (!leLinhaRoteiro(linha, t, erro)) uso(arquivo + ": " + erro);
-        c.roteiro.push_back(t);
-    }
-    return true;
 }
 
 }  // namespace
@@ -122,8 +77,8 @@ int main(int argc, char** argv) {
         else if (a == "--visitas") c.visitas = std::atoi(valor().c_str());
         else if (a == "--semente") c.semente = static_cast<unsigned>(std::strtoul(valor().c_str(), nullptr, 10));
         else if (a == "--roteiro") {
-            const std::string f = valor();
-            if (!leRoteiro(f, c)) uso("cannot read " + f);
+            std::string erro;
+            if (!leRoteiro(valor(), c.roteiro, erro)) uso(erro);
         } else if (a == "--teclas") {
             TeclasNoTempo t;
             std::string erro;
@@ -167,7 +122,7 @@ int main(int argc, char** argv) {
         if ((pngCada > 0 && quadro % pngCada == 0) || pngQuadros.count(quadro)) {
             char nome[64];
             std::snprintf(nome, sizeof nome, "/quadro_%05d.png", quadro);
-            if (salvaPng(buffer, saidaAbsoluta + nome)) ++escritas;
+            if (gravaPng(buffer, saidaAbsoluta + nome)) ++escritas;
         }
         if (csv.is_open()) {
             const Protagonista& o = *j.Olek;

@@ -409,3 +409,58 @@ expect_bytes() {
 expect_rc() {
     [ "$GAME_RC" = "$1" ] || fail "exit code $GAME_RC, expected $1"
 }
+
+# ---------------------------------------------------------------- the menu
+
+# The mean grey level (0..255, whole number) of a part of a picture:
+# mean_gray PNG X Y W H.
+mean_gray() {
+    "$CONVERT" "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -format '%[fx:int(mean*255)]' info:
+}
+
+# The menu's backdrop fully shown in the area "X Y W H": the scene is bright
+# (the opening is white text on black, the options and credits pages lie
+# under a dark overlay).
+menu_bright() { local x y w h; read -r x y w h <<<"$2"; [ "$(mean_gray "$1" "$x" "$y" "$w" "$h")" -ge 110 ]; }
+
+# Dimmed by the options page's overlay (or the credits page's).
+page_dim() {
+    local x y w h m
+    read -r x y w h <<<"$2"
+    m=$(mean_gray "$1" "$x" "$y" "$w" "$h")
+    [ "$m" -ge 20 ] && [ "$m" -le 70 ]
+}
+
+# The menu after the opening: the opening's text is skipped with SPACE once
+# it is shown, then the menu fades in. Prints the screenshot of the menu.
+reach_menu() {
+    local win=$1 area=$2
+    wait_picture 20 "$area" opening_text_white >/dev/null
+    press_key "$win" space
+    wait_picture 20 "$area" menu_bright
+}
+
+# How many pixels of a part of a picture are the warm orange of a
+# highlighted menu item (red high, blue low): warm_pixels PNG X Y W H.
+warm_pixels() {
+    "$CONVERT" "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 txt:- |
+        awk -F'[(),]' 'NR > 1 && $3 > 180 && $5 < 110 && $3 > $4 + 30 {n++} END {print n + 0}'
+}
+
+# A HOME whose allegro.cfg names the DGA 2 driver for every mode but the
+# windowed one: Xvfb has no DGA, so a full-screen switch is refused. Prints it.
+home_refusing_fullscreen() {
+    local home=$E2E_WORK/home-sem-dga
+    mkdir -p "$home"
+    printf '[graphics]\ngfx_card = DGA2\ngfx_cardw = XWIN\n' >"$home/allegro.cfg"
+    echo "$home"
+}
+
+# The window manager's frame round the window $1, once it has one:
+# "left right top bottom".
+frame_extents() {
+    local win=$1
+    _has_extents() { xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '= '; }
+    wait_for 10 "the window manager's frame around the window" _has_extents
+    xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g'
+}
