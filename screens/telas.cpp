@@ -3,6 +3,7 @@
 #include "frame/definicoes.h"
 #include "screens/abertura.h"
 #include "screens/final.h"
+#include "screens/jogo.h"
 #include "screens/menu.h"
 
 // One line per screen: the numbers it serves and the function that runs it.
@@ -12,6 +13,7 @@ const std::vector<TelaDoLaco>& telasDoJogo() {
     static const std::vector<TelaDoLaco> telas = {
         {{TELA_ABERTURA}, tela_abertura},
         {{TELA_MENU, TELA_OPCOES, TELA_CREDITOS}, tela_menu},
+        {{TELA_JOGO}, tela_jogo},
         {{TELA_FINAL}, tela_final},
     };
     return telas;
