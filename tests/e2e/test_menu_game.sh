@@ -29,15 +29,7 @@ balloon_text() {
 
 start_x
 start_wm
-new_game_dir
-printf '\000\007' >"$GAME_DIR/kx1cf.ifo"
-start_game
-win=$(wait_game_window 30)
-read -r fl fr ft fb <<<"$(frame_extents "$win")"
-read -r wx wy ww wh <<<"$(window_geometry "$win")"
-area="$wx $wy 400 300"
-reach_menu "$win" "$area" >/dev/null
-sleep 1
+start_on_menu '\000\007'
 
 log "Start"
 press_key "$win" space
@@ -58,9 +50,7 @@ sleep 1
 press_key "$win" space
 wait_picture 20 "$area" game_with_balloon >/dev/null
 shot game-before-close >/dev/null
-bx=$((wx + ww + fr - ft / 2))
-by=$((wy - ft / 2))
-act_until_exit 20 click_at "$bx" "$by"
+close_by_button "$win"
 expect_rc 0
 expect_bytes "$GAME_DIR/kx1cf.ifo" "00 01"
 log "PASS"
