@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -93,6 +94,27 @@ bool leLinhaRoteiro(const std::string& linha, TeclasNoTempo& t, std::string& err
             return false;
         }
         t.teclas.push_back(k->second);
+    }
+    return true;
+}
+
+bool leRoteiro(const std::string& arquivo, std::vector<TeclasNoTempo>& roteiro, std::string& erro) {
+    std::ifstream in(arquivo);
+    if (!in) {
+        erro = "cannot read " + arquivo;
+        return false;
+    }
+    std::string linha;
+    for (int n = 1; std::getline(in, linha); ++n) {
+        const size_t comentario = linha.find('#');
+        if (comentario != std::string::npos) linha.erase(comentario);
+        if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
+        TeclasNoTempo t;
+        if (!leLinhaRoteiro(linha, t, erro)) {
+            erro = arquivo + ":" + std::to_string(n) + ": " + erro;
+            return false;
+        }
+        roteiro.push_back(t);
     }
     return true;
 }

@@ -54,5 +54,8 @@ ResultadoConducao conduzJogo(const Conducao& c);
 // A script line: "DE ATE KEY..." with times in ms and key names LEFT RIGHT
 // UP DOWN SPACE ENTER ESC G. False with a message for a line it cannot read.
 bool leLinhaRoteiro(const std::string& linha, TeclasNoTempo& t, std::string& erro);
+// A script file of such lines; blank lines and what follows a # are skipped.
+// False with a message naming the file (and the line) when it cannot be read.
+bool leRoteiro(const std::string& arquivo, std::vector<TeclasNoTempo>& roteiro, std::string& erro);
 
 #endif

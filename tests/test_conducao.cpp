@@ -2,6 +2,7 @@
 // visits and where it puts the climber.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,37 @@ TEST(Conducao, PostoNoBloco68ElePassaAoFinal) {
     for (const Visto& q : v) viuFrase = viuFrase || q.etapa == ET_FRASE;
     EXPECT_TRUE(viuFrase);
     _G_config.zerou = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The scripted route of tools/roteiros/tutorial.txt: a new run that walks the
+// whole tutorial (every balloon of blocks 1 to 3 raised and closed), fades
+// out below block 3 and starts the main game one block lower.
+TEST(Conducao, ORoteiroDoTutorialChegaAoJogoPrincipal) {
+    PastaDoJogo pasta;
+    Conducao c;
+    std::string erro;
+    ASSERT_TRUE(leRoteiro(std::string(VYRN_SOURCE_DIR) + "/tools/roteiros/tutorial.txt", c.roteiro, erro)) << erro;
+    c.duracaoMs = 67500;
+    std::vector<short> dialogos;
+    short ultimaEtapa = -1;
+    char checkpointNaFadeIn = -1;
+    c.aoFimDoQuadro = [&](int, unsigned long, const Jogo& j, BITMAP*) {
+        if (dialogos.empty() || dialogos.back() != j.etapaIntroTuto) dialogos.push_back(j.etapaIntroTuto);
+        if (j.etapa == ET_FADEIN2 && ultimaEtapa == ET_MUSICA2) checkpointNaFadeIn = _G_checkpointParaFase;
+        ultimaEtapa = j.etapa;
+    };
+    const ResultadoConducao r = conduzJogo(c);
+    EXPECT_EQ(r.visitas, 1);
+    for (short texto : {IET_GASPORCAI, IET_TEXTO2, IET_TEXTO2b, IET_TEXTO4, IET_TEXTO4b, IET_TEXTO5, IET_TEXTO5b,
+                        IET_TEXTO6, IET_TEXTO6b, IET_EQTEXTO, IET_TEXTO7, IET_TEXTO7b, IET_TEXTO8, IET_TEXTO8b,
+                        IET_TEXTO9, IET_TEXTO10, IET_TEXTO10b, IET_TEXTO11, IET_FIM})
+        EXPECT_NE(std::find(dialogos.begin(), dialogos.end(), texto), dialogos.end()) << "never shown: " << texto;
+    EXPECT_EQ(checkpointNaFadeIn, CHECKPOINT_FACIL1) << "the first block of the easy part raises its checkpoint";
+    EXPECT_EQ(ultimaEtapa, ET_ESPERA2);
 }
 
 }  // namespace

@@ -45,22 +45,6 @@ namespace {
     std::exit(2);
 }
 
-bool leRoteiro(const std::string& arquivo, Conducao& c) {
-    std::ifstream in(arquivo);
-    if (!in) return false;
-    std::string linha;
-    while (std::getline(in, linha)) {
-        const size_t comentario = linha.find('#');
-        if (comentario != std::string::npos) linha.erase(comentario);
-        if (linha.find_first_not_of(" \t\r") == std::string::npos) continue;
-        TeclasNoTempo t;
-        std::string erro;
-        if (!leLinhaRoteiro(linha, t, erro)) uso(arquivo + ": " + erro);
-        c.roteiro.push_back(t);
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,8 +77,8 @@ int main(int argc, char** argv) {
         else if (a == "--visitas") c.visitas = std::atoi(valor().c_str());
         else if (a == "--semente") c.semente = static_cast<unsigned>(std::strtoul(valor().c_str(), nullptr, 10));
         else if (a == "--roteiro") {
-            const std::string f = valor();
-            if (!leRoteiro(f, c)) uso("cannot read " + f);
+            std::string erro;
+            if (!leRoteiro(valor(), c.roteiro, erro)) uso(erro);
         } else if (a == "--teclas") {
             TeclasNoTempo t;
             std::string erro;
