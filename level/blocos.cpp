@@ -75,12 +75,50 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {402, -2}}},
      },
      SEM_MANCHA},
-    // 4 BLOCO_F1_1: to be laid out
-    {{}, {true, 180, 242, 2}},
-    // 5 BLOCO_F1_2: to be laid out
-    {{}, SEM_MANCHA},
-    // 6 BLOCO_F1_3: to be laid out
-    {{}, SEM_MANCHA},
+    // 4 BLOCO_F1_1
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{290, 244}, {340, 238}, {380, 232}, {400, 232}, {420, 232}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{290, 244}, {293, 268}, {291, 292}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{242, 246}, {239, 270}, {241, 292}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{100, 246}, {140, 243}, {180, 242}, {242, 246}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{100, 246}, {98, 280}, {100, 320}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{30, 120}, {70, 96}, {130, 80}, {200, 70}, {270, 58}, {330, 36}, {380, 10}, {402, -2}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{242, 246}, {290, 244}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{236, 289}, {296, 289}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {300, 330}, {330, 200}, {300, 100}, {340, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 232}, {400, 232}, {380, 232}, {340, 238}, {290, 244}, {293, 268}, {291, 292}, {241, 292}, {239, 270}, {242, 246}, {180, 242}, {140, 243}, {100, 246}, {98, 280}, {100, 320}, {40, 320}, {40, 300}, {36, 240}, {28, 180}, {30, 120}, {70, 96}, {130, 80}, {200, 70}, {270, 58}, {330, 36}, {380, 10}, {402, -2}, {402, -30}, {-30, -30}, {-30, 330}, {420, 330}}},
+     },
+     {true, 180, 242, 2}},
+    // 5 BLOCO_F1_2
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{209.35, -20}, {208.45, 0}, {208, 10}, {212, 40}, {215, 68}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{110, 92}, {150, 80}, {190, 62}, {214, 58}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{110, 92}, {104, 140}, {108, 190}, {109, 222}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 232}, {0, 232}, {50, 226}, {90, 214}, {106, 212}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{402, -20}, {209.35, -20}, {208.45, 0}, {208, 10}, {212, 40}, {215, 68}, {214, 58}, {190, 62}, {150, 80}, {110, 92}, {104, 140}, {108, 190}, {109, 222}, {106, 212}, {90, 214}, {50, 226}, {0, 232}, {-20, 232}, {-20, 320}, {402, 320}}},
+     },
+     SEM_MANCHA},
+    // 6 BLOCO_F1_3
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{40, 4}, {44, 40}, {50, 82}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{50, 82}, {100, 80}, {160, 84}, {228, 88}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{228, 88}, {236, 130}, {244, 170}, {249, 209}, {252, 244}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{254, 236}, {290, 240}, {330, 242}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{330, 196}, {332, 222}, {334, 250}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{330, 196}, {350, 198}, {372, 202}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{372, 202}, {375, 222}, {377, 244}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{380, 236}, {400, 236}, {420, 236}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{98, -20}, {100, 20}, {103, 70}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{103, 70}, {150, 62}, {210, 56}, {270, 60}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{270, 60}, {268, 110}, {276, 140}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{276, 140}, {310, 120}, {360, 118}, {420, 124}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{36, 40}, {76, 40}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, 1, {{249, 209}, {297, 209}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {40, -20}, {40, 4}, {44, 40}, {50, 82}, {100, 80}, {160, 84}, {228, 88}, {236, 130}, {244, 170}, {249, 209}, {252, 244}, {254, 236}, {290, 240}, {330, 242}, {334, 250}, {332, 222}, {330, 196}, {350, 198}, {372, 202}, {375, 222}, {377, 244}, {380, 236}, {400, 236}, {420, 236}, {420, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{98, -20}, {100, 20}, {103, 70}, {150, 62}, {210, 56}, {270, 60}, {268, 110}, {276, 140}, {310, 120}, {360, 118}, {420, 124}, {420, -20}}},
+     },
+     SEM_MANCHA},
     // 7 BLOCO_F1_4: to be laid out
     {{}, SEM_MANCHA},
     // 8 BLOCO_F2_1: to be laid out

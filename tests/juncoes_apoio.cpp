@@ -111,7 +111,10 @@ LeituraBorda leBorda(const std::vector<const EntradaLinha*>& entradas, LadoBloco
                 const double onde = sa == sb ? ao(e, en->pontos[i - 1])
                                              : ao(e, en->pontos[i - 1]) +
                                                    (ao(e, en->pontos[i]) - ao(e, en->pontos[i - 1])) * (0 - sa) / (sb - sa);
-                l.linhas.push_back({onde, en->tipo, en->enfeite, posicao, dentro, fora});
+                // A line crossing the edge's line beyond the block's corner is no
+                // business of this edge.
+                if (onde >= 0 && onde <= l.comprimento)
+                    l.linhas.push_back({onde, en->tipo, en->enfeite, posicao, dentro, fora});
                 break;
             }
         }
