@@ -543,7 +543,6 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{186, 12}, {188, 80}, {184, 160}, {186, 240}, {186, 300}, {186, 330}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{226, 14}, {229, 90}, {224, 170}, {226, 250}, {226, 300}, {226, 330}}},
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{40, 140}, {100, 110}, {150, 90}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{-30, -30}, {175, -30}, {175, 0}, {175, 12}, {186, 12}, {188, 80}, {184, 160}, {186, 240}, {186, 300},
