@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
-#include "terrain/estruturas.h"
+#include "terrain/catalogo.h"
 #include "tests/apoio.h"
 #include "tests/juncoes_apoio.h"
 

@@ -10,7 +10,7 @@
 
 #include "level/blocos.h"
 #include "level/fase.h"
-#include "terrain/estruturas.h"
+#include "terrain/catalogo.h"
 
 namespace {
 
