@@ -68,7 +68,7 @@ Passo machadadaNaParede(const std::string& nome) {
     return {nome,
             [](const Protagonista& p) {
                 // A press, then a release, so each swing is a new press.
-                return p.estado == ESTADO_PISOMACHADOACAO ? nada() : soAcao();
+                return p._onceBotaoAcao ? nada() : soAcao();
             },
             [](const Protagonista& p) { return naParede(p); }};
 }
