@@ -14,24 +14,30 @@
 // Rows without entries, other than 0 and 19-23, are still to be laid out; the
 // stains of their blocks are already in place.
 //
-// The second hard part and the final part. Into block 60 only through the key
-// gaps: a left wall at x 175 and a right wall at x 239 run down across the
-// bottom of 56 (45's given right wall meets the edge at 238.06) and through 60
-// and 61; the rock is closed right of 60, right of 61, left of 58 and 59, and
-// between 59 and 64. Inside the parts: 52/53 a right wall at x 34 beside a
-// left wall at x 8 (a chimney) and a right wall at x 335 under a pocket;
-// 53/55 the right wall at x 335 with the chimney open from x 270; 54/55 a
-// ceiling at y 40 over a floor at y 98; 55/56 a left wall at x 62 (the climb
-// back up) and a right wall at x 290; 56/57 a ceiling at y 190 over the lowest
-// floor at y 258; 57/58 a chimney of a left wall at x 64 and a right wall at
-// x 96; 58/59 a left wall at x 344, open to x 372; 61/63 a left wall at x 186
-// and a right wall at x 226; 63/66 a left wall at x 150 and a right wall at
-// x 378; 66/71 a right wall at x 70; 66/67 the checkpoint floor at y 236;
-// 71/70 a ceiling at y 30 and the high floor at y 80, and the tunnel's ceiling
-// at y 200 over its rope bridge at y 232; 70/69 a ceiling at y 20, the floor
-// at y 70, the tunnel ceiling at y 200 and its bridge at y 230; 69/68 the
-// ceiling at y 20 and the floor at y 74; 72 is closed above and open to 73's
-// shaft (a left wall at x 173, a right wall at x 287).
+// The hard parts and the final part. Into block 60 only through the key gaps:
+// a left wall at x 175 and a right wall at x 239 run down across the bottom of
+// 56 (45's given right wall meets the edge at 238.06) and through 60 and 61;
+// the rock is closed right of 60, right of 61, left of 49, 58 and 59, and
+// between 59 and 64. Inside the first hard part: 44/47 a left wall at x 136
+// and a right wall at x 330; 47/48 a ceiling at y 76 over a floor at y 122;
+// 48/51 the left wall at x 325 and 51's ceiling, which dips 2 px into 48;
+// 50/51 the floor at y 229; 49/50 a ceiling at y 60 over a floor at y 125;
+// 46/49 a left wall at x 56; 45/46 45's ceiling at y 150 and its whole lowest
+// floor at y 273.9; 43/45 45's two walls, x 157.2 and x 314. Inside the
+// second: 52/53 a right wall at x 34 beside a left wall at x 8 (a chimney)
+// and a right wall at x 335 under a pocket; 53/55 the right wall at x 335,
+// open from x 270; 54/55 a ceiling at y 40 over a floor at y 98; 55/56 a left
+// wall at x 62 (the climb back up) and a right wall at x 290; 56/57 a ceiling
+// at y 190 over the lowest floor at y 258; 57/58 a chimney of a left wall at
+// x 64 and a right wall at x 96; 58/59 a left wall at x 344, open to x 372.
+// Inside the final part: 61/63 a left wall at x 186 and a right wall at x 226;
+// 63/66 a left wall at x 150 and a right wall at x 378; 66/71 a right wall at
+// x 70; 66/67 the checkpoint floor at y 236; 67/64 a left wall at x 38;
+// 71/70 a ceiling at y 30, the high floor at y 80, and a tunnel's ceiling at
+// y 200 over its rope bridge at y 232; 70/69 a ceiling at y 20, the floor at
+// y 70, the tunnel ceiling at y 200 and its bridge at y 230; 69/68 the ceiling
+// at y 20 and the floor at y 74; 72 is closed above and open to 73's shaft (a
+// left wall at x 173, a right wall at x 287); 62 and 65 are solid rock.
 
 namespace {
 const ManchaBloco SEM_MANCHA = {false, 440, 340, 1};
