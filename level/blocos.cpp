@@ -173,20 +173,78 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{60, -20}, {60, 20}, {62, 60}, {64, 84}, {120, 64}, {180, 46}, {226, 40}, {230, 80}, {236, 118}, {248, 200}, {256, 260}, {260, 280}, {260, 320}, {420, 320}, {420, -20}}},
      },
      SEM_MANCHA},
-    // 12 BLOCO_F3_1: to be laid out
-    {{}, SEM_MANCHA},
-    // 13 BLOCO_F3_2: to be laid out
-    {{}, SEM_MANCHA},
-    // 14 BLOCO_F3_3: to be laid out
-    {{}, {true, 36, 198, 2}},
-    // 15 BLOCO_F3_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 16 BLOCO_F3_5: to be laid out
-    {{}, SEM_MANCHA},
-    // 17 BLOCO_M1_1: to be laid out
-    {{}, SEM_MANCHA},
-    // 18 BLOCO_M1_2: to be laid out
-    {{}, SEM_MANCHA},
+    // 12 BLOCO_F3_1
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{209.35, -20}, {208.45, 0}, {208, 10}, {210, 40}, {213, 66}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 62}, {190, 56}, {212, 56}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, 62}, {146, 100}, {150, 160}, {156, 220}, {160, 280}, {160, 320}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{34, 140}, {50, 200}, {64, 250}, {70, 280}, {70, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, -20}, {209.35, -20}, {208.45, 0}, {208, 10}, {210, 40}, {213, 66}, {212, 56}, {190, 56}, {150, 62}, {146, 100}, {150, 160}, {156, 220}, {160, 280}, {160, 320}, {420, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {-2, -2}, {10, 20}, {20, 80}, {34, 140}, {50, 200}, {64, 250}, {70, 280}, {70, 320}, {-20, 320}}},
+     },
+     SEM_MANCHA},
+    // 13 BLOCO_F3_2
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{110, 150}, {150, 126}, {220, 120}, {300, 130}, {380, 140}, {400, 140}, {420, 140}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{200, 214}, {260, 210}, {320, 204}, {380, 200}, {400, 200}, {420, 200}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{200, 214}, {196, 250}, {200, 280}, {200, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 140}, {400, 140}, {380, 140}, {300, 130}, {220, 120}, {150, 126}, {110, 150}, {100, 200}, {110, 260}, {120, 300}, {120, 320}, {-20, 320}, {-20, -20}, {420, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 200}, {400, 200}, {380, 200}, {320, 204}, {260, 210}, {200, 214}, {196, 250}, {200, 280}, {200, 320}, {420, 320}}},
+     },
+     SEM_MANCHA},
+    // 14 BLOCO_F3_3
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{70, -20}, {70, 20}, {66, 60}, {60, 100}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {156, 110}, {164, 136}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{104, 80}, {152, 80}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 140}, {0, 140}, {30, 130}, {60, 100}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 200}, {0, 200}, {36, 198}, {64, 170}, {96, 140}, {130, 132}, {160, 128}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{154, 96}, {430, 60}, {430, 330}, {-30, 330}, {-30, 150}, {56, 100}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {70, -20}, {70, 20}, {66, 60}, {60, 100}, {30, 130}, {0, 140}, {-20, 140}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {156, 110}, {164, 136}, {160, 128}, {130, 132}, {96, 140}, {64, 170}, {36, 198}, {0, 200}, {-20, 200}, {-20, 320}, {420, 320}, {420, -20}}},
+     },
+     {true, 36, 198, 2}},
+    // 15 BLOCO_F3_4
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{120, 146}, {180, 140}, {260, 144}, {340, 150}, {400, 150}, {420, 150}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{200, -20}, {200, 20}, {204, 60}, {206, 92}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{206, 92}, {280, 96}, {340, 100}, {400, 100}, {420, 100}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {120, -20}, {120, 20}, {112, 80}, {116, 130}, {120, 146}, {180, 140}, {260, 144}, {340, 150}, {400, 150}, {420, 150}, {420, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{200, -20}, {200, 20}, {204, 60}, {206, 92}, {280, 96}, {340, 100}, {400, 100}, {420, 100}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 16 BLOCO_F3_5
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 150}, {0, 150}, {20, 150}, {90, 146}, {160, 140}, {236, 136}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 100}, {0, 100}, {20, 100}, {100, 84}, {180, 72}, {226, 70}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{226, 70}, {230, 100}, {236, 136}, {248, 210}, {256, 260}, {260, 280}, {260, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{238, 150}, {232, 60}, {-30, 60}, {-30, 170}, {160, 160}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 150}, {0, 150}, {20, 150}, {90, 146}, {160, 140}, {236, 136}, {220, 150}, {200, 180}, {186, 240}, {180, 280}, {180, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 100}, {0, 100}, {20, 100}, {100, 84}, {180, 72}, {226, 70}, {230, 100}, {236, 136}, {248, 210}, {256, 260}, {260, 280}, {260, 320}, {420, 320}, {420, -20}, {-20, -20}}},
+     },
+     SEM_MANCHA},
+    // 17 BLOCO_M1_1
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 150}, {0, 150}, {80, 156}, {170, 150}, {250, 160}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{250, 160}, {246, 220}, {250, 320}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 60}, {100, 70}, {200, 60}, {300, 80}, {420, 90}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 150}, {0, 150}, {80, 156}, {170, 150}, {250, 160}, {246, 220}, {250, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 60}, {100, 70}, {200, 60}, {300, 80}, {420, 90}, {420, -20}, {-20, -20}}},
+     },
+     SEM_MANCHA},
+    // 18 BLOCO_M1_2
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{150, -20}, {146, 80}, {152, 180}, {150, 240}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{245, -20}, {241, 45}, {246, 120}, {240, 200}, {248, 320}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{193, 45}, {241, 45}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 280}, {60, 270}, {120, 256}, {150, 240}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, -20}, {146, 80}, {152, 180}, {150, 240}, {120, 256}, {60, 270}, {-20, 280}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{245, -20}, {241, 45}, {246, 120}, {240, 200}, {248, 320}, {420, 320}, {420, -20}}},
+     },
+     SEM_MANCHA},
     // 19 BLOCO_M1_3: medium part 1 is never placed; no terrain
     {{}, SEM_MANCHA},
     // 20 BLOCO_M1_4: medium part 1 is never placed; no terrain
