@@ -5,7 +5,7 @@
 
 #include "frame/definicoes.h"
 #include "level/fase.h"
-#include "terrain/estruturas.h"
+#include "terrain/catalogo.h"
 
 static void BM_FaseGera(benchmark::State& estado) {
     Fase f;

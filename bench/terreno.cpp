@@ -6,7 +6,8 @@
 
 #include "frame/auxiliar.h"
 #include "frame/definicoes.h"
-#include "terrain/estruturas.h"
+#include "terrain/desenho_bloco.h"
+#include "terrain/neve.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void poe(Catalogo& c, int tipo, std::initializer_list<std::pair<double, double>>
 
 // A busy block: floors, walls, ceilings, beams, spikes and ice over rock.
 void montaBloco(Catalogo& c) {
+    poe(c, LC_TIPO_GELO2, {{20, 130}, {70, 130}});  // first: the only slot whose ice floor is drawn
     poe(c, LC_TIPO_POLIGONO_2, {{0, 0}, {400, 0}, {400, 300}, {0, 300}});
     poe(c, LC_TIPO_POLIGONO_1, {{0, 200}, {120, 210}, {130, 300}, {0, 300}});
     poe(c, LC_TIPO_POLIGONO_1, {{150, 240}, {260, 230}, {280, 300}, {140, 300}});
@@ -52,29 +54,7 @@ void montaBloco(Catalogo& c) {
     poe(c, LC_TIPO_ESPINHOS, {{20, 280}, {100, 280}});
     poe(c, LC_TIPO_GELO, {{236, 71}, {284, 71}});
     poe(c, LC_TIPO_GELO, {{330, 60}, {378, 60}}, -1);
-    poe(c, LC_TIPO_GELO2, {{20, 130}, {70, 130}});
     poe(c, LC_TIPO_MORTE, {{0, 299}, {400, 299}});  // invisible: the 20th line
-}
-
-// What the game screen does with a catalogue every frame.
-void desenhaBloco(Catalogo& c, BITMAP* tela) {
-    for (int i = 0; i < c.depoisUltimoPoligono; ++i) c.poligono[i].desenhaPoligono(tela);
-    for (int i = 0; i < c.depoisUltima; ++i) {
-        LinhaCen& l = c.linha[i];
-        switch (l.tipo) {
-            case LC_TIPO_PISO: l.desenhaChao(tela); break;
-            case LC_TIPO_PAREDE_ESQ:
-            case LC_TIPO_PAREDE_DIR: l.desenhaParede(tela); break;
-            case LC_TIPO_TETO: l.desenhaTeto(tela); break;
-            case LC_TIPO_EQUILIBRIO: l.desenhaEquilibrio(tela); break;
-            case LC_TIPO_ESPINHOS: l.desenhaEspinhos(tela); break;
-            case LC_TIPO_GELO:
-            case LC_TIPO_GELO_OFF: l.desenhaGelo(tela); break;
-            case LC_TIPO_GELO2:
-            case LC_TIPO_GELO2_OFF: l.desenhaGelo2(tela); break;
-            default: break;
-        }
-    }
 }
 
 void BM_TerrenoDeUmBloco(benchmark::State& state) {
@@ -88,7 +68,7 @@ void BM_TerrenoDeUmBloco(benchmark::State& state) {
     benchmark::DoNotOptimize(c.depoisUltima);
     for (auto _ : state) {
         RLG_elapsed_time += 16;
-        desenhaBloco(c, tela);
+        desenhaTerrenoBloco(tela, c);
         benchmark::ClobberMemory();
     }
     state.counters["lines"] = c.depoisUltima;

@@ -1,5 +1,5 @@
-// Small helpers used everywhere: random numbers, angle conversion, number
-// text, and the configuration file.
+// Small helpers used everywhere: random numbers, angle conversion and number
+// text.
 #ifndef VYRN_AUXILIAR_H
 #define VYRN_AUXILIAR_H
 
@@ -22,11 +22,5 @@ double radtoallegang(double rad);
 
 // Decimal text of a whole number.
 std::string inttostr(int numero);
-
-// "kx1cf.ifo": read at start-up (created with 00 00 when missing) and written
-// at shut-down.
-void carregaConfig();
-void salvaConfig();
-extern const char* const ARQUIVO_CONFIG;
 
 #endif

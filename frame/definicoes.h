@@ -1,9 +1,12 @@
 // Shared names of the whole game: screen, music, sound and dialogue numbers,
-// the program-wide globals and the configuration record.
+// the program-wide globals and the configuration record. The names of the
+// archive's entries and items are in frame/recursos.h.
 #ifndef VYRN_DEFINICOES_H
 #define VYRN_DEFINICOES_H
 
 #include <allegro.h>
+
+#include "frame/recursos.h"
 
 // Screen numbers, held in _G_telaAtual.
 enum id_telas {
@@ -111,19 +114,6 @@ struct Config {
     bool zerou = false;      // the game has been completed at least once
 };
 
-// Top-level entries of "resources.dat".
-enum {
-    DADOS_OLEK = 0,
-    DADOS_AUDIO = 1,
-    DADOS_CENARIO = 2,
-    DADOS_FONTALTEMPESTA = 3,
-    DADOS_FONTO2 = 4,
-    DADOS_GFX = 5,
-    DADOS_GUI = 6,
-    DADOS_GASPOR = 7,
-    DADOS_NUM_ENTRADAS = 8
-};
-
 // Program-wide globals.
 extern short _G_telaAtual;
 extern volatile unsigned long RLG_elapsed_time;  // milliseconds, written only by the timer
@@ -138,12 +128,5 @@ extern FONT* altempestafont;
 extern FONT* o2font;
 extern const char* altempestafontnames[2];
 extern const char* o2fontnames[2];
-
-// Run progress kept between entries of the game screen.
-extern char _G_checkpointParaFase;
-extern bool _G_lembraEscada2;
-extern int _G_relogioCheckpoint;
-extern int _G_contagemRegressivaFase;
-extern bool _G_jaMostrouTextoPrimeiroItem;
 
 #endif

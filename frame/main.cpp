@@ -4,13 +4,14 @@
 #include <ctime>
 #include <string>
 
+#include "frame/acesso_dados.h"
 #include "frame/arquivo_dados.h"
 #include "frame/auxiliar.h"
+#include "frame/config.h"
 #include "frame/definicoes.h"
-#include "frame/interface.h"
+#include "frame/mensagens.h"
 #include "frame/musica.h"
 #include "platform/alfont.h"
-#include "screens/telas.h"
 
 short _G_telaAtual = TELA_ABERTURA;
 volatile unsigned long RLG_elapsed_time = 0;
@@ -25,12 +26,6 @@ FONT* altempestafont = nullptr;
 FONT* o2font = nullptr;
 const char* altempestafontnames[2] = {"FONTALTEMPESTA", nullptr};
 const char* o2fontnames[2] = {"FONTO2", nullptr};
-
-char _G_checkpointParaFase = 0;
-bool _G_lembraEscada2 = false;
-int _G_relogioCheckpoint = 1501;
-int _G_contagemRegressivaFase = 1501;
-bool _G_jaMostrouTextoPrimeiroItem = false;
 
 void close_button_handler(void) { _G_close_button_pressed = true; }
 END_OF_FUNCTION(close_button_handler)
@@ -113,7 +108,23 @@ void fecha_tudo() {
     allegro_exit();
 }
 
-int executa_jogo() {
+bool TelaDoLaco::atende(short tela) const {
+    for (short n : numeros)
+        if (n == tela) return true;
+    return false;
+}
+
+void passoLacoTelas(const std::vector<TelaDoLaco>& telas, bool* fimDeJogo) {
+    for (const TelaDoLaco& t : telas)
+        if (t.atende(_G_telaAtual)) t.executa(fimDeJogo);
+    if (_G_close_button_pressed) *fimDeJogo = true;
+}
+
+void lacoTelas(const std::vector<TelaDoLaco>& telas, bool* fimDeJogo) {
+    while (!*fimDeJogo) passoLacoTelas(telas, fimDeJogo);
+}
+
+int executa_jogo(const std::vector<TelaDoLaco>& telas) {
     inicia_allegro();
     bool fim_de_jogo = false;
 
@@ -135,12 +146,7 @@ int executa_jogo() {
     deathMP3.carregar(MUSICA_DEATH);
     heroiMP3.carregar(MUSICA_HEROI);
 
-    while (!fim_de_jogo) {
-        if (_G_telaAtual == TELA_ABERTURA) tela_abertura(&fim_de_jogo);
-        if (_G_telaAtual == TELA_MENU || _G_telaAtual == TELA_OPCOES || _G_telaAtual == TELA_CREDITOS)
-            tela_menu(&fim_de_jogo);
-        if (_G_close_button_pressed) fim_de_jogo = true;
-    }
+    lacoTelas(telas, &fim_de_jogo);
 
     fecha_tudo();
     return 0;

@@ -5,7 +5,7 @@
 
 #include "frame/auxiliar.h"
 #include "frame/definicoes.h"
-#include "frame/interface.h"
+#include "frame/mensagens.h"
 
 musicaMP3 avalancheMP3;
 musicaMP3 windMP3;

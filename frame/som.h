@@ -10,6 +10,6 @@ void efeitoSonoro(short qual);
 
 // When set (the tests do), each playback is handed to it instead of play_sample.
 using GravadorSom = void (*)(const SAMPLE* amostra, int item, int volume, int pan, int frequencia, int repetir);
-extern GravadorSom _G_gravadorSom;
+extern GravadorSom gravadorSom;
 
 #endif

@@ -1,6 +1,6 @@
 #include "level/blocos.h"
 
-#include "terrain/estruturas.h"
+#include "terrain/linha.h"
 
 // Each row: its entries in building order, then its stain. An entry is
 // {type, condition, ornament, ice side, {points}}; the points of a floor-like

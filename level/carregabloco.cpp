@@ -1,9 +1,8 @@
 // The block builder: the terrain of one block id, from its row of
 // tabelaBlocos, into a catalogue.
-#include "frame/definicoes.h"
 #include "level/blocos.h"
 #include "level/fase.h"
-#include "terrain/estruturas.h"
+#include "terrain/catalogo.h"
 
 void Catalogo::carregaBloco(short bloco, Fase* essaFase, bool carregaGelo) {
     // Whatever the catalogue held goes first, stain and debris included.

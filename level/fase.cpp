@@ -2,10 +2,14 @@
 
 #include "frame/auxiliar.h"
 #include "frame/definicoes.h"
-#include "frame/interface.h"
-#include "terrain/estruturas.h"
+#include "frame/mensagens.h"
+#include "terrain/erros.h"
 
 Fase _G_unicaFase;
+
+// The game screen's run progress (screens/progresso.h): the second ladder was
+// placed before the checkpoint the run restarts from.
+extern bool _G_lembraEscada2;
 
 namespace {
 

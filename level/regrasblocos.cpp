@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "frame/auxiliar.h"
-#include "terrain/estruturas.h"
+#include "terrain/catalogo.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void verificaEntrada(const EntradaLinha& e, int posicao, const std::string& nome
         faltas.push_back(onde + "unknown condition " + inttostr(e.condicao));
     if (e.enfeite && ehPoligono(e.tipo)) faltas.push_back(onde + "a polygon cannot be an ornament");
 
-    // Rule 5: enough points for a segment, or for a surface.
+    // Enough points for a segment, or for a surface.
     const size_t minimo = ehPoligono(e.tipo) ? 3 : 2;
     if (e.pontos.size() < minimo)
         faltas.push_back(onde + inttostr(static_cast<int>(e.pontos.size())) + " points, at least " +
@@ -71,7 +71,7 @@ void verificaEntrada(const EntradaLinha& e, int posicao, const std::string& nome
             faltas.push_back(onde + "point (" + numero(p.x) + ", " + numero(p.y) + ") out of bounds");
     }
 
-    // Rule 4: the order that inserePonto demands, and no segment under 1 px
+    // The order that inserePonto demands, and no segment under 1 px
     // (the strip drawing has nothing to draw there).
     for (size_t i = 1; i < e.pontos.size(); ++i) {
         const PontoBloco& a = e.pontos[i - 1];
@@ -84,7 +84,7 @@ void verificaEntrada(const EntradaLinha& e, int posicao, const std::string& nome
             faltas.push_back(onde + "segment shorter than 1 px at point " + inttostr(static_cast<int>(i + 1)));
     }
 
-    // Rule 7: an ice ledge is level, one ledge long, on its side, and only
+    // An ice ledge is level, one ledge long, on its side, and only
     // there while the block's ice is intact.
     if (e.tipo == LC_TIPO_GELO) {
         if (e.dirGelo != 1 && e.dirGelo != -1) faltas.push_back(onde + "ice ledge without a side (dirGelo)");
@@ -170,7 +170,7 @@ std::vector<std::string> verificaLinha(const LinhaTabelaBlocos& linha, const std
         bool poligonoJaVisto = false;
         for (const EntradaLinha* e : construidas) {
             if (ehPoligono(e->tipo)) {
-                // Rule 2: the background comes first among the polygons.
+                // The background comes first among the polygons.
                 if (e->tipo == LC_TIPO_POLIGONO_2) {
                     ++fundos;
                     if (poligonoJaVisto) faltas.push_back(onde + "background polygon after rock");
@@ -178,17 +178,17 @@ std::vector<std::string> verificaLinha(const LinhaTabelaBlocos& linha, const std
                 poligonoJaVisto = true;
                 ++poligonos;
             } else {
-                // Rule 1: all lines before all polygons.
+                // All lines before all polygons.
                 if (poligonoJaVisto) faltas.push_back(onde + "a line after a polygon");
                 ++linhas;
             }
         }
         if (fundos > 1) faltas.push_back(onde + inttostr(fundos) + " background polygons");
-        // Rule 3: rock is drawn last, and there is rock.
+        // Rock is drawn last, and there is rock.
         if (poligonos == 0) faltas.push_back(onde + "no polygon");
         if (construidas.empty() || construidas.back()->tipo != LC_TIPO_POLIGONO_1)
             faltas.push_back(onde + "the last entry is not rock (LC_TIPO_POLIGONO_1)");
-        // Rule 6: it fits the catalogue.
+        // It fits the catalogue.
         if (linhas > REGRA_MAX_LINHAS) faltas.push_back(onde + inttostr(linhas) + " lines, more than the catalogue holds");
         if (poligonos > REGRA_MAX_POLIGONOS)
             faltas.push_back(onde + inttostr(poligonos) + " polygons, more than the catalogue holds");

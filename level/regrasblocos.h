@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "level/blocos.h"
+#include "terrain/catalogo.h"
 
 // Every state of the five flags that tells apart the loads of this row:
 // one state when the row has no conditional entry, 2^k for k flags used.
@@ -28,8 +29,8 @@ std::vector<std::string> verificaLinhaBloco(short bloco);
 std::vector<std::string> verificaLinha(const LinhaTabelaBlocos& linha, const std::string& nome);
 
 // Limits the rows are held to.
-const short REGRA_MAX_LINHAS = 25;     // the catalogue's line slots
-const short REGRA_MAX_POLIGONOS = 10;  // its polygon slots
+const short REGRA_MAX_LINHAS = CATALOGO_MAX_LINHAS;        // the catalogue's line slots
+const short REGRA_MAX_POLIGONOS = CATALOGO_MAX_POLIGONOS;  // its polygon slots
 const double REGRA_X_MIN = -100, REGRA_X_MAX = 500;
 const double REGRA_Y_MIN = -100, REGRA_Y_MAX = 402;
 

@@ -1,127 +1,16 @@
 #include "screens/telas.h"
 
-#include "frame/interface.h"
+#include "frame/definicoes.h"
+#include "screens/abertura.h"
+#include "screens/menu_vazio.h"
 
-void atualizaTempoQuadro() {
-    const unsigned long t = RLG_elapsed_time;
-    const double agora = static_cast<double>(t) / 1000.0;
-    RLG_dt = agora - RLG_last_time;
-    RLG_last_time = agora;
-}
-
-void finalizaQuadro() {
-    vsync();
-    blit(_G_bufferTela, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    rectfill(_G_bufferTela, 0, 0, 400, 300, makecol(0, 0, 0));
-    atualizaTempoQuadro();
-}
-
-int opacidadeVeuSubindo(unsigned long fim, unsigned long agora, unsigned long duracao) {
-    return static_cast<int>(static_cast<double>(fim - agora) / duracao * 255);
-}
-
-int opacidadeVeuDescendo(unsigned long inicio, unsigned long agora, unsigned long duracao) {
-    return static_cast<int>(static_cast<double>(agora - inicio) / duracao * 255);
-}
-
-void desenhaVeu(BITMAP* alvo, BITMAP* veu, int a) {
-    if (!veu) return;
-    set_trans_blender(0, 0, 0, a);
-    draw_trans_sprite(alvo, veu, 0, 0);
-}
-
-bool teclaAcao(bool aceitaEnter, bool aceitaMouse) {
-    if (key[KEY_SPACE]) return true;
-    if (aceitaEnter && key[KEY_ENTER]) return true;
-    if (_G_temJoystick && joy[0].button[0].b) return true;
-    if (aceitaMouse && (mouse_b & 1)) return true;
-    return false;
-}
-
-void entraAbertura(Abertura& a) {
-    a.fadeBmp = create_bitmap(400, 300);
-    if (a.fadeBmp) clear_to_color(a.fadeBmp, makecol(0, 0, 0));
-    a.fonteTempestaSeven = carregarFonteTTF("TEMPESTASEVEN");
-    if (a.fonteTempestaSeven) alfont_set_font_size(a.fonteTempestaSeven, 19);
-    a.inicioFadeIn = RLG_elapsed_time;
-    a.fimFadeIn = a.inicioFadeIn + 1800;
-    a.etapa = 0;
-    a.podeTeclarEnter = true;
-}
-
-void quadroAbertura(Abertura& a, unsigned long agora, bool acao) {
-    BITMAP* buf = _G_bufferTela;
-    if (a.etapa == 1 && acao && a.podeTeclarEnter) {
-        a.podeTeclarEnter = false;
-        a.inicioFadeOut = agora;
-        a.etapa = 2;
-    }
-    if (a.etapa != 3 && a.fonteTempestaSeven) {
-        set_uformat(U_ASCII);
-        const int branco = makecol(255, 255, 255);
-        alfont_textout_centre_aa(buf, a.fonteTempestaSeven, "This game is in honor to all the brave lifes", 200, 122,
-                                 branco);
-        alfont_textout_centre_aa(buf, a.fonteTempestaSeven, "that faced the Himalayan mountains.", 200, 144, branco);
-        set_uformat(U_UTF8);
-    }
-    if (a.etapa == 0) {
-        if (agora < a.fimFadeIn) {
-            desenhaVeu(buf, a.fadeBmp, opacidadeVeuSubindo(a.fimFadeIn, agora, 1800));
-            set_trans_blender(0, 0, 0, 255);
-        } else {
-            a.inicioTexto = agora;
-            a.etapa = 1;
-        }
-    }
-    if (a.etapa == 1 && agora > a.inicioTexto + 3500) {
-        a.inicioFadeOut = agora;
-        a.etapa = 2;
-    }
-    if (a.etapa == 2) {
-        if (agora < a.inicioFadeOut + 1800) {
-            desenhaVeu(buf, a.fadeBmp, opacidadeVeuDescendo(a.inicioFadeOut, agora, 1800));
-            set_trans_blender(0, 0, 0, 255);
-        } else {
-            rectfill(buf, 0, 0, 400, 300, makecol(0, 0, 0));
-            a.etapa = 3;
-        }
-    }
-    if (a.etapa == 3) {
-        rectfill(buf, 0, 0, 400, 300, makecol(0, 0, 0));
-        _G_telaAtual = TELA_MENU;
-    }
-}
-
-void saiAbertura(Abertura& a) {
-    clear_to_color(_G_bufferTela, makecol(0, 0, 0));
-    destroy_bitmap(a.fadeBmp);
-    a.fadeBmp = nullptr;
-    alfont_destroy_font(a.fonteTempestaSeven);
-    a.fonteTempestaSeven = nullptr;
-}
-
-void tela_abertura(bool* fdjogo) {
-    Abertura a;
-    entraAbertura(a);
-    while (!*fdjogo && _G_telaAtual == TELA_ABERTURA) {
-        poll_joystick();
-        clear_bitmap(_G_bufferTela);
-        clear_to_color(_G_bufferTela, makecol(0, 0, 0));
-        quadroAbertura(a, RLG_elapsed_time, teclaAcao(true, true));
-        if (key[KEY_ESC]) *fdjogo = true;
-        if (_G_close_button_pressed) *fdjogo = true;
-        finalizaQuadro();
-    }
-    saiAbertura(a);
-}
-
-void tela_menu(bool* fdjogo) {
-    while (!*fdjogo && (_G_telaAtual == TELA_MENU || _G_telaAtual == TELA_OPCOES || _G_telaAtual == TELA_CREDITOS)) {
-        poll_joystick();
-        clear_to_color(_G_bufferTela, makecol(0, 0, 0));
-        if (key[KEY_ESC]) *fdjogo = true;
-        if (_G_close_button_pressed) *fdjogo = true;
-        finalizaQuadro();
-    }
-    clear_to_color(_G_bufferTela, makecol(0, 0, 0));
+// One line per screen: the numbers it serves and the function that runs it.
+// A pass of the loop tests them in this order, each on the screen number
+// current at that moment.
+const std::vector<TelaDoLaco>& telasDoJogo() {
+    static const std::vector<TelaDoLaco> telas = {
+        {{TELA_ABERTURA}, tela_abertura},
+        {{TELA_MENU, TELA_OPCOES, TELA_CREDITOS}, tela_menu},
+    };
+    return telas;
 }

@@ -1,13 +1,13 @@
-// Falling snow: up to 600 flakes drifting left and falling, wrapping round
-// at the left and bottom edges of the 400 by 300 screen.
+#include "terrain/neve.h"
+
+#include "frame/acesso_dados.h"
 #include "frame/auxiliar.h"
-#include "frame/interface.h"
-#include "terrain/estruturas.h"
+#include "terrain/erros.h"
 
 namespace {
 
 // Scenery picture of each flake kind (index by id_flocos).
-const int figuraDoFloco[6] = {-1, 10, 11, 8, 9, 7};
+const int figuraDoFloco[6] = {-1, CEN_FLOCO4, CEN_FLOCO5, CEN_FLOCO2, CEN_FLOCO3, CEN_FLOCO1};
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/interface.h"
+#include "frame/mensagens.h"
 
 std::vector<Mensagem>& mensagens() {
     static std::vector<Mensagem> m;
@@ -65,6 +65,6 @@ int main(int argc, char** argv) {
     // Headless: memory bitmaps, datafiles and packed files work without a display.
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
     set_color_depth(32);
-    _G_gravadorMensagem = grava;
+    gravadorMensagem = grava;
     return RUN_ALL_TESTS();
 }

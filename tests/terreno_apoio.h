@@ -9,8 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "frame/interface.h"
-#include "terrain/estruturas.h"
+#include "frame/acesso_dados.h"
+#include "frame/mensagens.h"
+#include "terrain/catalogo.h"
+#include "terrain/erros.h"
+#include "terrain/linha.h"
+#include "terrain/neve.h"
+#include "terrain/objeto_jogo.h"
 
 // Inside a death test the recorded boxes die with the child; this recorder
 // writes each box to stderr as "[l1|l2|l3]" so the death test can match it.

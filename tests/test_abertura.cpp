@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "frame/interface.h"
 #include "platform/alfont.h"
-#include "screens/telas.h"
+#include "screens/abertura.h"
+#include "screens/quadro.h"
 #include "tests/apoio.h"
 
 namespace {
@@ -55,10 +55,11 @@ protected:
         saida_ = testing::internal::GetCapturedStdout();
         entrou_ = true;
     }
-    // One frame as the screen runs it: the buffer cleared, then the stages.
+    // One frame as the screen runs it (the frame clears the buffer itself).
     void quadro(unsigned long agora, bool acao = false) {
-        clear_to_color(_G_bufferTela, preto());
-        quadroAbertura(a_, agora, acao);
+        clear_to_color(_G_bufferTela, makecol(255, 0, 255));
+        quadroAbertura(a_, agora, acao, &fimDeJogo_);
+        ASSERT_FALSE(fimDeJogo_) << "no ESC, no close button";
     }
     bool tudoPreto() const {
         for (int y = 0; y < 300; ++y)
@@ -82,6 +83,7 @@ protected:
     DiretorioTemporario pasta_;
     Abertura a_;
     bool entrou_ = false;
+    bool fimDeJogo_ = false;
     std::string saida_;
     short telaGuardada_ = 0;
     BITMAP* bufferGuardado_ = nullptr;

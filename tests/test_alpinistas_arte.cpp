@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
 #include "tests/apoio.h"
 
 namespace {
@@ -45,7 +45,7 @@ protected:
 
 // The head test sits 47 px above the feet: standing, walking and the menu
 // walk of either climber keep the cap's top within a few pixels of it.
-TEST_F(Alpinistas, UprightFramesOfBothClimbersShareOneBodyHeight) {
+TEST_F(Alpinistas, QuadrosDePeDosDoisTemAMesmaAltura) {
     const Item itens[] = {{DADOS_OLEK, 18, "standing"},         {DADOS_OLEK, 19, "standing with the axe"},
                           {DADOS_OLEK, 21, "walking"},          {DADOS_OLEK, 22, "walking with the axe"},
                           {DADOS_GASPOR, 0, "Gaspor walking"}};
@@ -63,7 +63,7 @@ TEST_F(Alpinistas, UprightFramesOfBothClimbersShareOneBodyHeight) {
 // The balance composite (legs 10 + torso 11 into 32x49) and the ending
 // composite (legs 10 + body 9 into 33x49) cut whatever lies beyond, and the
 // torso must meet the legs: no gap of background between them at the hip.
-TEST_F(Alpinistas, BalanceAndEndingPartsFitTheirCompositesAndJoinAtTheHip) {
+TEST_F(Alpinistas, PartesDoEquilibrioEDoFimCabemNaMontagemEJuntamNoQuadril) {
     const DATAFILE* pernas = quadros(DADOS_OLEK, 10);
     const DATAFILE* troncos = quadros(DADOS_OLEK, 11);
     const DATAFILE* carga = quadros(DADOS_OLEK, 9);
@@ -105,7 +105,7 @@ TEST_F(Alpinistas, BalanceAndEndingPartsFitTheirCompositesAndJoinAtTheHip) {
 // Every climber pixel that touches the transparent background is part of a
 // dark outline: a blended or bright edge would show as a fringe on the snow
 // and the sky.
-TEST_F(Alpinistas, EveryClimberFrameIsRingedByADarkOutline) {
+TEST_F(Alpinistas, TodoQuadroDosAlpinistasTemContornoEscuro) {
     std::vector<Item> itens;
     for (int i = 0; i < 25; ++i) itens.push_back({DADOS_OLEK, i, "Olek"});
     for (int i = 0; i < 3; ++i) itens.push_back({DADOS_GASPOR, i, "Gaspor"});

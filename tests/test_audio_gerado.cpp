@@ -61,10 +61,10 @@ class AmostrasGeradas : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(carregaRecursosTeste(), nullptr);
-        _G_gravadorSom = anota;
+        gravadorSom = anota;
         tocadas().clear();
     }
-    void TearDown() override { _G_gravadorSom = nullptr; }
+    void TearDown() override { gravadorSom = nullptr; }
 };
 
 // Every sound the game plays, through efeitoSonoro itself: the footstep is

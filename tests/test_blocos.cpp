@@ -9,7 +9,8 @@
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
-#include "terrain/estruturas.h"
+#include "terrain/catalogo.h"
+#include "terrain/linha.h"
 #include "tests/apoio.h"
 
 namespace {
@@ -213,7 +214,7 @@ TEST(RegrasBlocos, CombinacoesSoDasCondicoesUsadas) {
 }
 
 // Counts by type of the entries always built, the conditional entries by
-// position, the ornaments and the stain of the seven rows laid out so far.
+// position, the ornaments and the stain of the seven rows summarised below.
 TEST(TabelaBlocos, ResumoDasSeteLinhas) {
     struct Resumo {
         short bloco;

@@ -40,7 +40,7 @@ struct CasoParede {
     int slot;  // -1: none
 };
 
-TEST_F(Catalogos, NearestWallBesideTheProbe) {
+TEST_F(Catalogos, ParedeMaisProximaAoLadoDaSonda) {
     poe(LC_TIPO_PAREDE_ESQ, {{50, 0}, {50, 300}});
     poe(LC_TIPO_PAREDE_ESQ, {{80, 100}, {80, 200}});
     poe(LC_TIPO_PAREDE_DIR, {{300, 0}, {300, 300}});
@@ -67,14 +67,14 @@ TEST_F(Catalogos, NearestWallBesideTheProbe) {
     EXPECT_TRUE(mensagens().empty());
 }
 
-TEST_F(Catalogos, WallsOnlyAnswerTheirOwnDirection) {
+TEST_F(Catalogos, ParedesSoRespondemASuaDirecao) {
     poe(LC_TIPO_PAREDE_DIR, {{50, 0}, {50, 300}});  // left of the probe, but met looking right
     poe(LC_TIPO_PISO, {{0, 160}, {400, 160}});
     EXPECT_EQ(cat.detectaParede(100, 150, -1, 0, 0), nullptr);
     EXPECT_EQ(slot(cat.detectaParede(10, 150, 1, 0, 0)), 0);
 }
 
-TEST_F(Catalogos, WallTieGoesToTheLowerSlot) {
+TEST_F(Catalogos, EmpateDeParedesFicaComOMenorIndice) {
     poe(LC_TIPO_PAREDE_ESQ, {{60, 0}, {60, 100}});
     poe(LC_TIPO_PAREDE_ESQ, {{60, 50}, {60, 300}});
     EXPECT_EQ(slot(cat.detectaParede(100, 75, -1, 0, 0)), 0);
@@ -91,7 +91,7 @@ struct CasoPiso {
     int slot;
 };
 
-TEST_F(Catalogos, NearestFloorBelowOrAbove) {
+TEST_F(Catalogos, PisoMaisProximoAbaixoOuAcima) {
     poe(LC_TIPO_PISO, {{0, 200}, {100, 200}});           // 0: ends at x 100
     poe(LC_TIPO_EQUILIBRIO, {{100, 150}, {200, 150}});   // 1
     poe(LC_TIPO_PISO, {{0, 250}, {400, 250}});           // 2: under everything
@@ -125,7 +125,7 @@ TEST_F(Catalogos, NearestFloorBelowOrAbove) {
     EXPECT_TRUE(mensagens().empty());
 }
 
-TEST_F(Catalogos, FloorSamplesKeepTheBestOfAllLines) {
+TEST_F(Catalogos, AmostrasDoPisoGuardamOMelhorDeTodasAsLinhas) {
     poe(LC_TIPO_PISO, {{0, 100}, {100, 200}});  // slope 1: higher to the left
     poe(LC_TIPO_PISO, {{0, 200}, {100, 100}});  // slope -1: higher to the right
     // At x 50 both are at 150; the lower slot wins the tie.
@@ -139,7 +139,7 @@ TEST_F(Catalogos, FloorSamplesKeepTheBestOfAllLines) {
     EXPECT_EQ(slot(cat.detectaPiso(50, 299, false, 0, 10)), 1);  // 160 at x - 10 on slot 1
 }
 
-TEST_F(Catalogos, OrnamentsAreSkipped) {
+TEST_F(Catalogos, EnfeitesSaoIgnorados) {
     poe(LC_TIPO_PISO, {{0, 100}, {400, 100}}, true);
     poe(LC_TIPO_PISO, {{0, 200}, {400, 200}});
     poe(LC_TIPO_PAREDE_ESQ, {{90, 0}, {90, 300}}, true);
@@ -152,7 +152,7 @@ TEST_F(Catalogos, OrnamentsAreSkipped) {
     EXPECT_EQ(cat.detectaGelo(), nullptr);
 }
 
-TEST_F(Catalogos, OnlyCeilingObstaclesAnswerTheCeilingQuery) {
+TEST_F(Catalogos, SoObstaculosDeTetoRespondemAoTeto) {
     poe(LC_TIPO_TETO, {{0, 90}, {400, 90}});
     poe(LC_TIPO_PISO, {{0, 80}, {400, 80}});
     poe(LC_TIPO_OBSTETO, {{0, 40}, {200, 40}});
@@ -165,7 +165,7 @@ TEST_F(Catalogos, OnlyCeilingObstaclesAnswerTheCeilingQuery) {
     EXPECT_EQ(cat.detectaObsTeto(250, 100, 0, 0), nullptr);
 }
 
-TEST_F(Catalogos, IceIsTheFirstIntactIceLine) {
+TEST_F(Catalogos, GeloEAPrimeiraLinhaDeGeloIntacta) {
     poe(LC_TIPO_PISO, {{0, 100}, {400, 100}});
     EXPECT_EQ(cat.detectaGelo(), nullptr);
     poe(LC_TIPO_GELO_OFF, {{0, 50}, {40, 50}});
@@ -190,7 +190,7 @@ struct CasoArgumento {
     const char* codigoCheio;  // with lines stored; null: the query answers
 };
 
-TEST_F(Catalogos, EmptyCatalogueAndBadArgumentsReportAndAnswerNull) {
+TEST_F(Catalogos, CatalogoVazioEArgumentosRuinsRelatamERespondemNulo) {
     const CasoArgumento casos[] = {
         {"wall", [](Catalogo& c) { return c.detectaParede(100, 150, -1, 0, 0); }, "Catalogo::detectaParede() Erro ", "14", nullptr},
         {"wall dir 0", [](Catalogo& c) { return c.detectaParede(100, 150, 0, -1, -1); }, "Catalogo::detectaParede() Erro ", "14", "15"},
@@ -233,7 +233,7 @@ TEST_F(Catalogos, EmptyCatalogueAndBadArgumentsReportAndAnswerNull) {
 // ---------------------------------------------------------------------------
 // Storage
 
-TEST_F(Catalogos, TheTwentySixthLineIsRefusedAndItsChainFreed) {
+TEST_F(Catalogos, VigesimaSextaLinhaRecusadaESuaCorrenteLiberada) {
     for (int i = 0; i < 25; ++i) poe(LC_TIPO_PISO, {{0, 10.0 + i}, {400, 10.0 + i}});
     ASSERT_EQ(cat.depoisUltima, 25);
     EXPECT_TRUE(mensagens().empty());
@@ -256,7 +256,7 @@ TEST_F(Catalogos, TheTwentySixthLineIsRefusedAndItsChainFreed) {
     EXPECT_EQ(slot(cat.detectaPiso(50, 0, true, 0, 0)), 0);
 }
 
-TEST_F(Catalogos, TheEleventhPolygonIsRefused) {
+TEST_F(Catalogos, DecimoPrimeiroPoligonoRecusado) {
     for (int i = 0; i < 10; ++i) poe(i % 2 ? LC_TIPO_POLIGONO_1 : LC_TIPO_POLIGONO_2, {{0, 0}, {10, 0}, {5, 5}});
     EXPECT_EQ(cat.depoisUltimoPoligono, 10);
     EXPECT_EQ(cat.depoisUltima, 0);
@@ -270,7 +270,7 @@ TEST_F(Catalogos, TheEleventhPolygonIsRefused) {
     EXPECT_EQ(mensagens()[0][1], "14");
 }
 
-TEST_F(Catalogos, StartStateAndEmptyingKeepTheDebrisClock) {
+TEST_F(Catalogos, InicioEEsvaziarMantemORelogioDosDetritos) {
     EXPECT_EQ(cat.depoisUltima, 0);
     EXPECT_EQ(cat.depoisUltimoPoligono, 0);
     EXPECT_EQ(cat.mancha.posx, 440);
@@ -296,7 +296,7 @@ TEST_F(Catalogos, StartStateAndEmptyingKeepTheDebrisClock) {
     EXPECT_EQ(cat.cronoDetritos, 4321u);
 }
 
-TEST_F(Catalogos, AnsweredSlotKeepsNamingTheSameLine) {
+TEST_F(Catalogos, PosicaoRespondidaSegueSendoAMesmaLinha) {
     poe(LC_TIPO_PISO, {{0, 100}, {400, 100}});
     LinhaCen* guia = cat.detectaPiso(50, 0, true, 0, 0);
     ASSERT_EQ(guia, &cat.linha[0]);
@@ -305,7 +305,7 @@ TEST_F(Catalogos, AnsweredSlotKeepsNamingTheSameLine) {
     EXPECT_DOUBLE_EQ(guia->interpolaPiso(50, true), 100.0);
 }
 
-TEST(CatalogoVida, DestroyingAFullCatalogueFreesItsChains) {
+TEST(CatalogoVida, DestruirCatalogoCheioLiberaAsCorrentes) {
     // Leaves the chains to the destructor; the leak checker would see them.
     auto* c = new Catalogo;
     for (int i = 0; i < 25; ++i) {

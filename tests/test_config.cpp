@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/auxiliar.h"
+#include "frame/config.h"
 #include "tests/apoio.h"
 
 namespace {

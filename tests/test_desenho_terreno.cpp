@@ -36,7 +36,7 @@ using DesenhoTerrenoMorte = DesenhoTerreno;
 // ---------------------------------------------------------------------------
 // The strip renderer
 
-TEST_F(DesenhoTerreno, HorizontalFloorLaysItsPivotRowOnTheLine) {
+TEST_F(DesenhoTerreno, PisoHorizontalPoeSuaLinhaPivoNaLinha) {
     textura(27, 64, 40);
     LinhaTeste piso(LC_TIPO_PISO, {{10, 100}, {110, 100}});
     piso->desenhaChao(tela.b);
@@ -55,7 +55,7 @@ TEST_F(DesenhoTerreno, HorizontalFloorLaysItsPivotRowOnTheLine) {
     EXPECT_EQ(colunaDe(tela.px(109, 100)), 35);  // the second copy cut after 36 pixels
 }
 
-TEST_F(DesenhoTerreno, AFractionOfAPixelMoreMakesTheSameStrip) {
+TEST_F(DesenhoTerreno, FracaoDePixelAMaisFazAMesmaFaixa) {
     textura(27, 64, 40);
     LinhaTeste piso(LC_TIPO_PISO, {{10, 100}, {110.9, 100}});
     piso->desenhaChao(tela.b);
@@ -71,7 +71,7 @@ struct CasoFaixa {
     void (LinhaCen::*desenha)(BITMAP*);
 };
 
-TEST_F(DesenhoTerreno, EachStripTypeUsesItsTextureAndPivotRow) {
+TEST_F(DesenhoTerreno, CadaTipoDeFaixaUsaSuaTexturaELinhaPivo) {
     const CasoFaixa casos[] = {
         {"floor", LC_TIPO_PISO, 27, 6, &LinhaCen::desenhaChao},
         {"ceiling", LC_TIPO_TETO, 32, 33, &LinhaCen::desenhaTeto},
@@ -91,7 +91,7 @@ TEST_F(DesenhoTerreno, EachStripTypeUsesItsTextureAndPivotRow) {
     }
 }
 
-TEST_F(DesenhoTerreno, SlopedSegmentTurnsTheStripAlongIt) {
+TEST_F(DesenhoTerreno, SegmentoInclinadoGiraAFaixaJunto) {
     textura(27, 64, 20);  // pivot row 3
     LinhaTeste piso(LC_TIPO_PISO, {{100, 100}, {200, 200}});
     piso->desenhaChao(tela.b);
@@ -107,7 +107,7 @@ TEST_F(DesenhoTerreno, SlopedSegmentTurnsTheStripAlongIt) {
     EXPECT_FALSE(texturado(tela.px(150, 50)));
 }
 
-TEST_F(DesenhoTerreno, MaskColourOfATextureIsNotDrawn) {
+TEST_F(DesenhoTerreno, CorDeMascaraDaTexturaNaoSeDesenha) {
     BITMAP* b = textura(27, 64, 40);
     rectfill(b, 20, 0, 29, 39, makecol(255, 0, 255));  // a hole through the texture
     clear_to_color(tela.b, makecol(0, 0, 7));
@@ -119,7 +119,7 @@ TEST_F(DesenhoTerreno, MaskColourOfATextureIsNotDrawn) {
     EXPECT_TRUE(texturado(tela.px(30, 100)));
 }
 
-TEST_F(DesenhoTerreno, SegmentsShorterThanAPixelAreSkipped) {
+TEST_F(DesenhoTerreno, SegmentosMenoresQueUmPixelSaoPulados) {
     textura(27, 64, 40);
     LinhaTeste piso(LC_TIPO_PISO, {{10, 100}, {10.5, 100}, {110, 100}});
     piso->desenhaChao(tela.b);
@@ -130,7 +130,7 @@ TEST_F(DesenhoTerreno, SegmentsShorterThanAPixelAreSkipped) {
     EXPECT_FALSE(texturado(tela.px(10, 200)));
 }
 
-TEST_F(DesenhoTerreno, LinesStartingOffTheScreenShowTheirVisiblePart) {
+TEST_F(DesenhoTerreno, LinhasQueComecamForaDaTelaMostramAParteVisivel) {
     textura(27, 64, 40);
     textura(31, 30, 16);
     LinhaTeste piso(LC_TIPO_PISO, {{-100, 150}, {100, 150}});
@@ -144,7 +144,7 @@ TEST_F(DesenhoTerreno, LinesStartingOffTheScreenShowTheirVisiblePart) {
     EXPECT_EQ(colunaDe(tela.px(300, 0)), 24);
 }
 
-TEST_F(DesenhoTerreno, SpikesStandOnTheFloorStrip) {
+TEST_F(DesenhoTerreno, EspinhosFicamSobreAFaixaDoChao) {
     textura(27, 64, 40);
     BITMAP* espinhos = cen.troca(6, 10, 12, makecol(1, 2, 3));
     putpixel(espinhos, 0, 0, makecol(255, 0, 255));
@@ -169,7 +169,7 @@ struct CasoParede {
     int coluna;
 };
 
-TEST_F(DesenhoTerreno, WallStripHangsFromItsPivotColumn) {
+TEST_F(DesenhoTerreno, FaixaDaParedePendeDaSuaColunaPivo) {
     const CasoParede casos[] = {{LC_TIPO_PAREDE_ESQ, 31, 24}, {LC_TIPO_PAREDE_DIR, 30, 5}};  // 30 * 0.83, 30 * 0.17
     for (const auto& c : casos) {
         CenarioTeste proprio;
@@ -190,7 +190,7 @@ TEST_F(DesenhoTerreno, WallStripHangsFromItsPivotColumn) {
     }
 }
 
-TEST_F(DesenhoTerreno, LeaningWallLeansTheSameWay) {
+TEST_F(DesenhoTerreno, ParedeInclinadaPendeParaOMesmoLado) {
     textura(30, 10, 16);  // pivot column 1
     LinhaTeste l(LC_TIPO_PAREDE_DIR, {{100, 100}, {200, 200}});
     l->desenhaParede(tela.b);
@@ -226,7 +226,7 @@ protected:
     }
 };
 
-TEST_F(DesenhoGelo, LedgeAndItsMirrorSitBesideTheFirstEnd) {
+TEST_F(DesenhoGelo, BordaESeuEspelhoJuntoAoPrimeiroExtremo) {
     LinhaTeste direita(borda(1));
     direita->desenhaGelo(tela.b);
     EXPECT_EQ(quadroEm(239, 66), 0);
@@ -245,7 +245,7 @@ TEST_F(DesenhoGelo, LedgeAndItsMirrorSitBesideTheFirstEnd) {
     EXPECT_EQ(quadroEm(253, 66), -1);
 }
 
-TEST_F(DesenhoGelo, CrackFramesAdvanceThenHold) {
+TEST_F(DesenhoGelo, QuadrosDaRachaduraAvancamEParam) {
     LinhaTeste l(borda(1));
     struct Passo {
         unsigned long relogio;
@@ -266,7 +266,7 @@ TEST_F(DesenhoGelo, CrackFramesAdvanceThenHold) {
     }
 }
 
-TEST_F(DesenhoGelo, CrackedIceFloorStripsAdvanceToo) {
+TEST_F(DesenhoGelo, ChaoDeGeloRachadoTambemAvanca) {
     for (int q = 0; q < 3; ++q) pintaCoordenadas(cen.trocaQuadro(14, q, 16, 10, 0), 200 + q);
     LinhaTeste l(LC_TIPO_GELO2, {{100, 200}, {200, 200}});
     l->desenhaGelo2(tela.b);
@@ -296,7 +296,7 @@ Caco achaCaco(const Tela& t, int i) {
     return {-1, -1};
 }
 
-TEST_F(DesenhoGelo, BrokenLedgeShardsFallBlinkAndLeave) {
+TEST_F(DesenhoGelo, CacosDaBordaQuebradaCaemPiscamESaem) {
     LinhaTeste l(borda(1));
     l->tipo = LC_TIPO_GELO_OFF;
     l->cronometroGelo = -1;  // he broke it
@@ -339,7 +339,7 @@ TEST_F(DesenhoGelo, BrokenLedgeShardsFallBlinkAndLeave) {
     EXPECT_EQ(sorteio(), seguinte);
 }
 
-TEST_F(DesenhoGelo, ShardsOfAMirroredLedgeFallUnderItsLastEnd) {
+TEST_F(DesenhoGelo, CacosDaBordaEspelhadaCaemSobOUltimoExtremo) {
     LinhaTeste l(borda(-1));
     l->tipo = LC_TIPO_GELO_OFF;
     l->cronometroGelo = static_cast<int>(RLG_elapsed_time) - 30;  // the blink shows them this frame
@@ -350,7 +350,7 @@ TEST_F(DesenhoGelo, ShardsOfAMirroredLedgeFallUnderItsLastEnd) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(achaCaco(tela, i).x, 284 - dx[i] - (4 + i)) << i;
 }
 
-TEST_F(DesenhoGelo, BrokenIceFloorShardsAlwaysUnderTheLeftEnd) {
+TEST_F(DesenhoGelo, CacosDoChaoDeGeloSempreSobOExtremoEsquerdo) {
     LinhaTeste l(LC_TIPO_GELO2, {{100, 200}, {200, 200}});
     l->tipo = LC_TIPO_GELO2_OFF;
     l->dirGelo = -1;  // not looked at
@@ -371,7 +371,7 @@ struct CasoPisca {
     const char* visivel;  // one letter per frame
 };
 
-TEST_F(DesenhoGelo, BlinkPhasesFollowTheFrameSpacing) {
+TEST_F(DesenhoGelo, FasesDoPiscarSeguemOEspacoEntreQuadros) {
     const CasoPisca casos[] = {{16, "..##..##"}, {40, ".#.#.#.#"}, {10, "...###.."}};
     for (const auto& c : casos) {
         LinhaTeste l(borda(1));
@@ -390,7 +390,7 @@ TEST_F(DesenhoGelo, BlinkPhasesFollowTheFrameSpacing) {
     }
 }
 
-TEST_F(DesenhoGelo, IceWithoutAnEndDrawsNothing) {
+TEST_F(DesenhoGelo, GeloSemExtremoNaoDesenhaNada) {
     LinhaTeste enfeite(borda(1));
     enfeite->enfeite = true;
     enfeite->desenhaGelo(tela.b);
@@ -411,7 +411,7 @@ TEST_F(DesenhoGelo, IceWithoutAnEndDrawsNothing) {
 // ---------------------------------------------------------------------------
 // Polygons
 
-TEST_F(DesenhoTerreno, PolygonPatternIsAnchoredToTheScreen) {
+TEST_F(DesenhoTerreno, PadraoDoPoligonoPresoATela) {
     textura(29, 16, 16);
     LinhaTeste a(LC_TIPO_POLIGONO_1, {{20, 20}, {80, 20}, {80, 80}, {20, 80}});
     LinhaTeste b(LC_TIPO_POLIGONO_1, {{23, 25}, {83, 25}, {83, 85}, {23, 85}});
@@ -431,7 +431,7 @@ TEST_F(DesenhoTerreno, PolygonPatternIsAnchoredToTheScreen) {
     EXPECT_EQ(tela.px(3, 3), makecol(9, 9, 9));
 }
 
-TEST_F(DesenhoTerreno, OnlyTheSecondPolygonGetsARimAlongItsOpenChain) {
+TEST_F(DesenhoTerreno, SoOSegundoPoligonoGanhaBordaAoLongoDaCorrenteAberta) {
     cen.troca(29, 8, 8, makecol(0, 90, 0));
     cen.troca(25, 8, 8, makecol(0, 91, 0));
     BITMAP* borda = cen.troca(26, 16, 10, makecol(1, 1, 66));  // pivot row 8
@@ -460,7 +460,7 @@ TEST_F(DesenhoTerreno, OnlyTheSecondPolygonGetsARimAlongItsOpenChain) {
 // ---------------------------------------------------------------------------
 // Wireframe
 
-TEST_F(DesenhoTerreno, WireframeColoursByType) {
+TEST_F(DesenhoTerreno, CoresDoAramadoPorTipo) {
     struct {
         int tipo;
         int cor;
@@ -490,7 +490,7 @@ struct CasoMorte {
     const char* caixa;
 };
 
-TEST_F(DesenhoTerrenoMorte, WrongTypesAndBadSidesEndTheProcess) {
+TEST_F(DesenhoTerrenoMorte, TiposErradosELadosRuinsEncerramOProcesso) {
     const CasoMorte casos[] = {
         {"floor on a beam", LC_TIPO_EQUILIBRIO, 1, &LinhaCen::desenhaChao, "\\[LinhaCen::desenhaChao\\(\\) Erro \\|9\\|\\]"},
         {"wall on a floor", LC_TIPO_PISO, 1, &LinhaCen::desenhaParede, "\\[LinhaCen::desenhaParede\\(\\) Erro \\|10\\|\\]"},
@@ -505,7 +505,7 @@ TEST_F(DesenhoTerrenoMorte, WrongTypesAndBadSidesEndTheProcess) {
     for (const auto& c : casos) {
         EXPECT_EXIT(
             {
-                _G_gravadorMensagem = gravaNoErro;
+                gravadorMensagem = gravaNoErro;
                 LinhaCen l = fazLinha(c.tipo, {{10, 10}, {50, 10}});
                 l.dirGelo = c.dirGelo;
                 (l.*c.desenha)(tela.b);
@@ -515,7 +515,7 @@ TEST_F(DesenhoTerrenoMorte, WrongTypesAndBadSidesEndTheProcess) {
     }
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l = fazLinha(LC_TIPO_PISO, {{10, 10}, {50, 10}});
             l.esvazia();
             l.desenhaChao(tela.b);
@@ -523,7 +523,7 @@ TEST_F(DesenhoTerrenoMorte, WrongTypesAndBadSidesEndTheProcess) {
         testing::ExitedWithCode(1), "\\[LinhaCen::desenhaChao\\(\\) Erro \\|4\\|\\]");
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l;
             l.desenha(tela.b);
         },
@@ -536,7 +536,7 @@ namespace {
 
 // With the generated archive: every visible type draws something of its own
 // pictures around its line (the items it picks are pictures of that entry).
-TEST(DesenhoTerrenoArquivo, EveryVisibleTypeDrawsWithTheGeneratedScenery) {
+TEST(DesenhoTerrenoArquivo, CadaTipoVisivelDesenhaComOCenarioGerado) {
     ASSERT_NE(carregaRecursosTeste(), nullptr);
     ASSERT_TRUE(layoutRecursosValido(_G_dados));
     RLG_elapsed_time = 50000;

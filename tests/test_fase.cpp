@@ -7,6 +7,7 @@
 
 #include "frame/auxiliar.h"
 #include "level/fase.h"
+#include "screens/progresso.h"
 #include "tests/apoio.h"
 
 namespace {

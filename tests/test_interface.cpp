@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
+#include "frame/balao.h"
+#include "frame/fontes.h"
+#include "frame/poligono_textura.h"
 #include "platform/alfont.h"
 #include "tests/apoio.h"
 
@@ -28,52 +31,50 @@ public:
     static const int HOTX_LOGO = 37;
 
     ArquivoFalso() {
-        static const int quadrosOlek[25] = {3, 1, 3, 1, 3, 8, 4, 4, 5, 1, 8, 3, 8, 8,
-                                            6, 6, 4, 4, 1, 1, 7, 8, 8, 6, 6};
-        DATAFILE* olek = lista(25);
-        for (int i = 0; i < 25; ++i) olek[i] = animacao(quadrosOlek[i]);
+        DATAFILE* olek = lista(OLEK_NUM_ANIMACOES);
+        for (int i = 0; i < OLEK_NUM_ANIMACOES; ++i) olek[i] = animacao(QUADROS_OLEK[i]);
 
-        DATAFILE* audio = lista(15);
-        for (int i = 0; i < 15; ++i) {
+        DATAFILE* audio = lista(AMOSTRA_NUM_ITENS);
+        for (int i = 0; i < AMOSTRA_NUM_ITENS; ++i) {
             SAMPLE* s = create_sample(8, 0, 11025, 32);
             sons_.push_back(s);
             audio[i] = {s, DAT_SAMPLE, 32, nullptr};
         }
 
-        DATAFILE* cenario = lista(33);
-        for (int i = 0; i < 33; ++i) cenario[i] = figura(8, 8, makecol(90, 90, 90));
-        cenario[13] = animacao(3);
-        cenario[14] = animacao(3);
-        cenario[25] = {textura(64, 32, 0), DAT_BITMAP, 0, nullptr};
-        cenario[29] = {textura(64, 64, 1), DAT_BITMAP, 0, nullptr};
+        DATAFILE* cenario = lista(CEN_NUM_ITENS);
+        for (int i = 0; i < CEN_NUM_ITENS; ++i) cenario[i] = figura(8, 8, makecol(90, 90, 90));
+        cenario[CEN_GELO] = animacao(QUADROS_CEN_GELO);
+        cenario[CEN_GELO2] = animacao(QUADROS_CEN_GELO2);
+        cenario[CEN_PADRAO_ROCHA] = {textura(64, 32, 0), DAT_BITMAP, 0, nullptr};
+        cenario[CEN_TEXTURA_NEVE] = {textura(64, 64, 1), DAT_BITMAP, 0, nullptr};
 
-        DATAFILE* gfx = lista(13);
-        for (int i = 0; i < 13; ++i) gfx[i] = figura(10, 10, makecol(80, 80, 80));
-        gfx[2] = animacao(6);
-        gfx[3] = animacao(4);
-        gfx[11] = animacao(7);
-        gfx[12] = animacao(4);
-        gfx[6] = figura(36, 20, makecol(200, 150, 0));  // the ladder item
+        DATAFILE* gfx = lista(GFX_NUM_ITENS);
+        for (int i = 0; i < GFX_NUM_ITENS; ++i) gfx[i] = figura(10, 10, makecol(80, 80, 80));
+        gfx[GFX_DEATHBLOOD] = animacao(QUADROS_GFX_DEATHBLOOD);
+        gfx[GFX_DELTA] = animacao(QUADROS_GFX_DELTA);
+        gfx[GFX_SNOWHARDHIT] = animacao(QUADROS_GFX_SNOWHARDHIT);
+        gfx[GFX_SNOWPIOLET] = animacao(QUADROS_GFX_SNOWPIOLET);
+        gfx[GFX_ITEM_ESCADA] = figura(36, 20, makecol(200, 150, 0));
 
-        DATAFILE* gui = lista(39);
-        for (int i = 0; i < 38; ++i) gui[i] = figura(12, 12, makecol(70, 70, 70));
-        gui[18] = figura(90, 60, makecol(0, 200, 0));
-        gui[18].prop = propriedades(HOTX_LOGO, 5);
-        gui[22] = figura(40, 50, makecol(200, 0, 0));    // Olek
-        gui[23] = figura(40, 50, makecol(120, 0, 0));    // Olek frightened
-        gui[24] = figura(44, 30, makecol(0, 0, 200));    // the medallion
-        gui[25] = figura(38, 48, makecol(0, 200, 200));  // Gaspor
-        gui[26] = figura(38, 48, makecol(0, 100, 100));  // Gaspor frightened
+        DATAFILE* gui = lista(GUI_NUM_ITENS);
+        for (int i = 0; i < GUI_NUM_FIGURAS; ++i) gui[i] = figura(12, 12, makecol(70, 70, 70));
+        gui[GUI_LOGO] = figura(90, 60, makecol(0, 200, 0));
+        gui[GUI_LOGO].prop = propriedades(HOTX_LOGO, 5);
+        gui[GUI_ROSTO_OLEK] = figura(40, 50, makecol(200, 0, 0));
+        gui[GUI_ROSTO_OLEK_NERVOSO] = figura(40, 50, makecol(120, 0, 0));
+        gui[GUI_ROSTO_CHAVE] = figura(44, 30, makecol(0, 0, 200));
+        gui[GUI_ROSTO_GASPOR] = figura(38, 48, makecol(0, 200, 200));
+        gui[GUI_ROSTO_GASPOR_NERVOSO] = figura(38, 48, makecol(0, 100, 100));
         ttf_ = leArquivo(FONTE_TESTE);
-        gui[38] = {&ttf_[0], DAT_DATA, static_cast<long>(ttf_.size()), nullptr};
+        gui[GUI_TEMPESTASEVEN] = {&ttf_[0], DAT_DATA, static_cast<long>(ttf_.size()), nullptr};
 
-        DATAFILE* gaspor = lista(4);
-        gaspor[0] = animacao(8);
-        gaspor[1] = animacao(4);
-        gaspor[2] = animacao(8);
-        gaspor[3] = figura(50, 30, makecol(60, 60, 60));
+        DATAFILE* gaspor = lista(GASPOR_NUM_ITENS);
+        gaspor[GASPOR_ANDANDO] = animacao(QUADROS_GASPOR_ANDANDO);
+        gaspor[GASPOR_CAI] = animacao(QUADROS_GASPOR_CAI);
+        gaspor[GASPOR_PAREDE] = animacao(QUADROS_GASPOR_PAREDE);
+        gaspor[GASPOR_MORTO] = figura(50, 30, makecol(60, 60, 60));
 
-        raiz_ = lista(8);
+        raiz_ = lista(DADOS_NUM_ENTRADAS);
         raiz_[DADOS_OLEK] = {olek, DAT_FILE, 0, nullptr};
         raiz_[DADOS_AUDIO] = {audio, DAT_FILE, 0, nullptr};
         raiz_[DADOS_CENARIO] = {cenario, DAT_FILE, 0, nullptr};
@@ -224,32 +225,32 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DefeitoLayout{"sete_entradas", [](ArquivoFalso& a) { ArquivoFalso::corta(a.raiz(), 7); }},
         DefeitoLayout{"nenhuma_entrada", [](ArquivoFalso& a) { ArquivoFalso::corta(a.raiz(), 0); }},
-        DefeitoLayout{"olek_sem_ultima_animacao", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_OLEK), 24); }},
+        DefeitoLayout{"olek_sem_ultima_animacao", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_OLEK), OLEK_NUM_ANIMACOES - 1); }},
         DefeitoLayout{"olek_andando_com_sete_quadros",
-                      [](ArquivoFalso& a) { ArquivoFalso::corta(animacaoDe(a, DADOS_OLEK, 21), 7); }},
+                      [](ArquivoFalso& a) { ArquivoFalso::corta(animacaoDe(a, DADOS_OLEK, OLEK_ANDA), QUADROS_OLEK[OLEK_ANDA] - 1); }},
         DefeitoLayout{"olek_morte_com_cinco_quadros",
-                      [](ArquivoFalso& a) { ArquivoFalso::corta(animacaoDe(a, DADOS_OLEK, 24), 5); }},
-        DefeitoLayout{"catorze_sons", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_AUDIO), 14); }},
-        DefeitoLayout{"som_que_e_figura", [](ArquivoFalso& a) { a.entrada(DADOS_AUDIO)[3].type = DAT_BITMAP; }},
-        DefeitoLayout{"cenario_com_32_itens", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_CENARIO), 32); }},
+                      [](ArquivoFalso& a) { ArquivoFalso::corta(animacaoDe(a, DADOS_OLEK, OLEK_TOMBO_MAC), QUADROS_OLEK[OLEK_TOMBO_MAC] - 1); }},
+        DefeitoLayout{"catorze_sons", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_AUDIO), AMOSTRA_NUM_ITENS - 1); }},
+        DefeitoLayout{"som_que_e_figura", [](ArquivoFalso& a) { a.entrada(DADOS_AUDIO)[AMOSTRA_HARDHIT].type = DAT_BITMAP; }},
+        DefeitoLayout{"cenario_com_32_itens", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_CENARIO), CEN_NUM_ITENS - 1); }},
         DefeitoLayout{"gelo_nao_e_animacao",
-                      [](ArquivoFalso& a) { a.entrada(DADOS_CENARIO)[13] = a.entrada(DADOS_CENARIO)[12]; }},
+                      [](ArquivoFalso& a) { a.entrada(DADOS_CENARIO)[CEN_GELO] = a.entrada(DADOS_CENARIO)[CEN_FUNDO]; }},
         DefeitoLayout{"gelo_com_dois_quadros",
-                      [](ArquivoFalso& a) { ArquivoFalso::corta(animacaoDe(a, DADOS_CENARIO, 14), 2); }},
-        DefeitoLayout{"textura_que_e_dado", [](ArquivoFalso& a) { a.entrada(DADOS_CENARIO)[29].type = DAT_DATA; }},
+                      [](ArquivoFalso& a) { ArquivoFalso::corta(animacaoDe(a, DADOS_CENARIO, CEN_GELO2), QUADROS_CEN_GELO2 - 1); }},
+        DefeitoLayout{"textura_que_e_dado", [](ArquivoFalso& a) { a.entrada(DADOS_CENARIO)[CEN_TEXTURA_NEVE].type = DAT_DATA; }},
         DefeitoLayout{"fonte_que_e_dado", [](ArquivoFalso& a) { a.raiz()[DADOS_FONTO2].type = DAT_DATA; }},
         DefeitoLayout{"sangue_com_cinco_quadros",
-                      [](ArquivoFalso& a) { ArquivoFalso::corta(animacaoDe(a, DADOS_GFX, 2), 5); }},
-        DefeitoLayout{"gfx_com_12_itens", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_GFX), 12); }},
-        DefeitoLayout{"gui_sem_a_fonte_ttf", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_GUI), 38); }},
+                      [](ArquivoFalso& a) { ArquivoFalso::corta(animacaoDe(a, DADOS_GFX, GFX_DEATHBLOOD), QUADROS_GFX_DEATHBLOOD - 1); }},
+        DefeitoLayout{"gfx_com_12_itens", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_GFX), GFX_NUM_ITENS - 1); }},
+        DefeitoLayout{"gui_sem_a_fonte_ttf", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_GUI), GUI_TEMPESTASEVEN); }},
         DefeitoLayout{"fonte_ttf_que_e_figura",
-                      [](ArquivoFalso& a) { a.entrada(DADOS_GUI)[38] = a.entrada(DADOS_GUI)[37]; }},
-        DefeitoLayout{"fonte_ttf_vazia", [](ArquivoFalso& a) { a.entrada(DADOS_GUI)[38].size = 0; }},
+                      [](ArquivoFalso& a) { a.entrada(DADOS_GUI)[GUI_TEMPESTASEVEN] = a.entrada(DADOS_GUI)[GUI_CAIXA]; }},
+        DefeitoLayout{"fonte_ttf_vazia", [](ArquivoFalso& a) { a.entrada(DADOS_GUI)[GUI_TEMPESTASEVEN].size = 0; }},
         DefeitoLayout{"gui_que_e_figura", [](ArquivoFalso& a) { a.raiz()[DADOS_GUI] = a.entrada(DADOS_GFX)[0]; }},
-        DefeitoLayout{"logo_sem_bitmap", [](ArquivoFalso& a) { a.entrada(DADOS_GUI)[18].dat = nullptr; }},
+        DefeitoLayout{"logo_sem_bitmap", [](ArquivoFalso& a) { a.entrada(DADOS_GUI)[GUI_LOGO].dat = nullptr; }},
         DefeitoLayout{"figura_de_tamanho_zero",
                       [](ArquivoFalso& a) {
-                          static_cast<BITMAP*>(a.entrada(DADOS_GUI)[22].dat)->w = 0;
+                          static_cast<BITMAP*>(a.entrada(DADOS_GUI)[GUI_ROSTO_OLEK].dat)->w = 0;
                       }},
         DefeitoLayout{"gaspor_sem_o_morto", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_GASPOR), 3); }},
         DefeitoLayout{"gaspor_escalando_com_sete",

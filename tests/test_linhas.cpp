@@ -27,7 +27,7 @@ struct CasoPiso {
     double y;
 };
 
-TEST_F(Linhas, FloorHeightAtAndPastTheEnds) {
+TEST_F(Linhas, AlturaDoPisoNosExtremosEAlem) {
     LinhaTeste piso(LC_TIPO_PISO, {{0, 100}, {100, 200}});
     const CasoPiso casos[] = {
         {0, true, 100.0},    {50, true, 150.0},   {99.5, false, 199.5}, {100, true, 340.0},
@@ -37,7 +37,7 @@ TEST_F(Linhas, FloorHeightAtAndPastTheEnds) {
     EXPECT_TRUE(mensagens().empty());
 }
 
-TEST_F(Linhas, FloorOfSeveralSegmentsTakesTheSegmentHoldingX) {
+TEST_F(Linhas, PisoDeVariosSegmentosUsaOSegmentoQueTemX) {
     LinhaTeste piso(LC_TIPO_GELO, {{0, 100}, {100, 200}, {200, 200}, {300, 100}});
     EXPECT_DOUBLE_EQ(piso->interpolaPiso(100, true), 200.0);  // start of the second segment
     EXPECT_DOUBLE_EQ(piso->interpolaPiso(250, true), 150.0);
@@ -47,14 +47,14 @@ TEST_F(Linhas, FloorOfSeveralSegmentsTakesTheSegmentHoldingX) {
     EXPECT_DOUBLE_EQ(piso->anguloPiso(300), 0.0);      // past the last point
 }
 
-TEST_F(Linhas, FloorAngleAndOutsideAnswers) {
+TEST_F(Linhas, AnguloDoPisoERespostasDeFora) {
     LinhaTeste piso(LC_TIPO_PISO, {{0, 100}, {100, 200}});
     EXPECT_DOUBLE_EQ(piso->anguloPiso(50), PI / 4);
     EXPECT_DOUBLE_EQ(piso->anguloPiso(100), 0.0);
     EXPECT_DOUBLE_EQ(piso->anguloPiso(-5), 0.0);
 }
 
-TEST_F(Linhas, WallPositionAndAngleByType) {
+TEST_F(Linhas, PosicaoEAnguloDaParedePorTipo) {
     LinhaTeste esq(LC_TIPO_PAREDE_ESQ, {{50, 0}, {50, 300}});
     LinhaTeste dir(LC_TIPO_PAREDE_DIR, {{50, 0}, {50, 300}});
     LinhaTeste inclinada(LC_TIPO_PAREDE_DIR, {{0, 0}, {100, 100}});
@@ -70,7 +70,7 @@ TEST_F(Linhas, WallPositionAndAngleByType) {
     EXPECT_TRUE(mensagens().empty());
 }
 
-TEST_F(Linhas, LinesWithoutASegmentGiveTheOutsideAnswer) {
+TEST_F(Linhas, LinhasSemSegmentoDaoARespostaDeFora) {
     LinhaTeste um(LC_TIPO_PISO, {{10, 10}});
     EXPECT_DOUBLE_EQ(um->interpolaPiso(10, true), 340.0);
     EXPECT_DOUBLE_EQ(um->interpolaPiso(10, false), -40.0);
@@ -87,7 +87,7 @@ struct CasoTipoErrado {
     const char* codigo;
 };
 
-TEST_F(Linhas, QueriesOnTheWrongTypeReportAndAnswerNeutrally) {
+TEST_F(Linhas, ConsultasNoTipoErradoRelatamERespondemNeutro) {
     const CasoTipoErrado casos[] = {
         {LC_TIPO_PAREDE_ESQ, 0, 340.0, "LinhaCen::interpolaPiso() Erro ", "9"},
         {LC_TIPO_POLIGONO_1, 0, 340.0, "LinhaCen::interpolaPiso() Erro ", "9"},
@@ -114,7 +114,7 @@ TEST_F(Linhas, QueriesOnTheWrongTypeReportAndAnswerNeutrally) {
 // ---------------------------------------------------------------------------
 // Building
 
-TEST_F(Linhas, PrependedAndAppendedPointsKeepOneOrderInAllSixLinks) {
+TEST_F(Linhas, PontosAntesEDepoisMantemUmaOrdemNosSeisElos) {
     LinhaTeste l;
     l->inicia(LC_TIPO_PISO);
     l->inserePonto(50, 5, PC_TIPO_SUPERFICIE, false);
@@ -176,7 +176,7 @@ const CasoOrdem casosOrdem[] = {
     {"polygon 2 any order", LC_TIPO_POLIGONO_2, false, 0, 0, true},
 };
 
-TEST_F(LinhasMorte, OrderRuleByTypeWithFatalCode8) {
+TEST_F(LinhasMorte, RegraDeOrdemPorTipoComCodigoFatal8) {
     for (const auto& c : casosOrdem) {
         auto insere = [&c](LinhaCen& l) {
             l.inicia(c.tipo);
@@ -191,7 +191,7 @@ TEST_F(LinhasMorte, OrderRuleByTypeWithFatalCode8) {
         } else {
             EXPECT_EXIT(
                 {
-                    _G_gravadorMensagem = gravaNoErro;
+                    gravadorMensagem = gravaNoErro;
                     LinhaCen l;
                     insere(l);
                 },
@@ -201,7 +201,7 @@ TEST_F(LinhasMorte, OrderRuleByTypeWithFatalCode8) {
     }
 }
 
-TEST_F(Linhas, FirstPointOfAnEmptyLineIsNeverOrderTested) {
+TEST_F(Linhas, PrimeiroPontoDeLinhaVaziaNuncaTemOrdemTestada) {
     for (bool antes : {true, false}) {
         LinhaTeste l;
         l->inicia(LC_TIPO_PISO);
@@ -216,7 +216,7 @@ struct CasoTipoRecusado {
     const char* caixa;
 };
 
-TEST_F(LinhasMorte, IniciaRefusesTypesOutsideItsSet) {
+TEST_F(LinhasMorte, IniciaRecusaTiposForaDoSeuConjunto) {
     const CasoTipoRecusado casos[] = {
         {0, "\\[0\\|: LinhaCen::inicia\\(\\) Erro \\|1\\]"},
         {9, "\\[9\\|: LinhaCen::inicia\\(\\) Erro \\|1\\]"},
@@ -227,7 +227,7 @@ TEST_F(LinhasMorte, IniciaRefusesTypesOutsideItsSet) {
     for (const auto& c : casos) {
         EXPECT_EXIT(
             {
-                _G_gravadorMensagem = gravaNoErro;
+                gravadorMensagem = gravaNoErro;
                 LinhaCen l;
                 l.inicia(c.tipo);
             },
@@ -242,10 +242,10 @@ TEST_F(LinhasMorte, IniciaRefusesTypesOutsideItsSet) {
     }
 }
 
-TEST_F(LinhasMorte, InsertingAWrongKindOrIntoAConcludedLineEndsTheProcess) {
+TEST_F(LinhasMorte, InserirTipoErradoOuEmLinhaConcluidaEncerraOProcesso) {
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l;
             l.inicia(LC_TIPO_PISO);
             l.inserePonto(1, 1, PC_TIPO_EXTREMO, false);
@@ -253,7 +253,7 @@ TEST_F(LinhasMorte, InsertingAWrongKindOrIntoAConcludedLineEndsTheProcess) {
         testing::ExitedWithCode(1), "\\[2\\| : LinhaCen::inserePonto\\(\\) Erro \\|2\\]");
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l = fazLinha(LC_TIPO_PISO, {{0, 0}});
             l.inserePonto(10, 1, PC_TIPO_SUPERFICIE, false);
         },
@@ -261,14 +261,14 @@ TEST_F(LinhasMorte, InsertingAWrongKindOrIntoAConcludedLineEndsTheProcess) {
     // A line never started has no sentinels.
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l;
             l.inserePonto(10, 1, PC_TIPO_SUPERFICIE, false);
         },
         testing::ExitedWithCode(1), "\\[LinhaCen::inserePonto\\(\\) Erro \\|4\\|\\]");
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l;
             l.conclui();
         },
@@ -278,7 +278,7 @@ TEST_F(LinhasMorte, InsertingAWrongKindOrIntoAConcludedLineEndsTheProcess) {
 // ---------------------------------------------------------------------------
 // Ends
 
-TEST_F(Linhas, ConcludeMarksTheEndsOfOneAndOfNoPoint) {
+TEST_F(Linhas, ConcluirMarcaOsExtremosDeUmENenhumPonto) {
     LinhaTeste um(LC_TIPO_PISO, {{7, 8}});
     ApontadorPontoCen a = um->obtemExtremo(true);
     ASSERT_NE(a, nullptr);
@@ -296,7 +296,7 @@ TEST_F(Linhas, ConcludeMarksTheEndsOfOneAndOfNoPoint) {
     }
 }
 
-TEST_F(Linhas, OrnamentHasNoEndEvenWhenConcluded) {
+TEST_F(Linhas, EnfeiteNaoTemExtremoMesmoConcluido) {
     LinhaTeste l(LC_TIPO_PISO, {{0, 0}, {10, 0}});
     l->ativaEnfeite();
     EXPECT_TRUE(l->enfeite);
@@ -305,10 +305,10 @@ TEST_F(Linhas, OrnamentHasNoEndEvenWhenConcluded) {
     EXPECT_EQ(mensagens()[0], (Mensagem{"LinhaCen::obtemExtremo() Erro ", "11", ""}));
 }
 
-TEST_F(LinhasMorte, EndOfALineNotConcludedEndsTheProcess) {
+TEST_F(LinhasMorte, ExtremoDeLinhaNaoConcluidaEncerraOProcesso) {
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             LinhaCen l = fazLinha(LC_TIPO_PISO, {{0, 0}, {10, 0}}, false);
             l.obtemExtremo(true);
         },
@@ -321,7 +321,7 @@ struct CasoCaco {
     double altura;
 };
 
-TEST_F(Linhas, ShardHeightComesFromTheEndTheIceSideNames) {
+TEST_F(Linhas, AlturaDosCacosVemDoExtremoQueOLadoDoGeloIndica) {
     const CasoCaco casos[] = {
         {LC_TIPO_GELO, 1, 71.0},
         {LC_TIPO_GELO, -1, 80.0},
@@ -341,7 +341,7 @@ TEST_F(Linhas, ShardHeightComesFromTheEndTheIceSideNames) {
     EXPECT_TRUE(mensagens().empty());
 }
 
-TEST_F(Linhas, AnEmptyIceLineConcludesWithoutAnEnd) {
+TEST_F(Linhas, LinhaDeGeloVaziaConcluiSemExtremo) {
     LinhaTeste l(LC_TIPO_GELO, {});
     EXPECT_DOUBLE_EQ(l->posyGeloCaco, 0.0);  // a fresh record starts at zero
     ASSERT_EQ(mensagens().size(), 1u);
@@ -351,7 +351,7 @@ TEST_F(Linhas, AnEmptyIceLineConcludesWithoutAnEnd) {
 // ---------------------------------------------------------------------------
 // Emptying
 
-TEST_F(LinhasMorte, EsvaziaKeepsConcluidoAndResetsTheIceFields) {
+TEST_F(LinhasMorte, EsvaziaMantemConcluidoEZeraOsCamposDoGelo) {
     LinhaCen l = fazLinha(LC_TIPO_GELO, {{0, 50}, {40, 50}});
     l.dirGelo = -1;
     l.enfeite = true;
@@ -365,14 +365,14 @@ TEST_F(LinhasMorte, EsvaziaKeepsConcluidoAndResetsTheIceFields) {
     // Still concluded: adding a point is refused for that before the missing chain.
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             l.inserePonto(50, 50, PC_TIPO_SUPERFICIE, false);
         },
         testing::ExitedWithCode(1), "\\[LinhaCen::inserePonto\\(\\) Erro \\|3\\|\\]");
     // The queries need a chain.
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = gravaNoErro;
+            gravadorMensagem = gravaNoErro;
             l.interpolaPiso(10, true);
         },
         testing::ExitedWithCode(1), "\\[LinhaCen::interpolaPiso\\(\\) Erro \\|4\\|\\]");

@@ -48,7 +48,7 @@ struct CasoMancha {
     int pixels;
 };
 
-TEST_F(Decoracao, StainIsDrawnByKindUnlessItIsTheEmptyOne) {
+TEST_F(Decoracao, ManchaDesenhadaPorTipoSalvoAVazia) {
     const int vermelho = makecol(200, 0, 0), verde = makecol(0, 200, 0);
     const CasoMancha casos[] = {
         {440, 340, 1, 0, 0}, {440, 340, 2, 0, 0}, {137, 202, 1, vermelho, 20}, {10, 10, 2, verde, 18},
@@ -83,7 +83,7 @@ struct CasoParede {
     Peca peca[6];
 };
 
-TEST_F(Decoracao, DebrisPiecesFollowTheLayoutOfTheirWall) {
+TEST_F(Decoracao, PecasDosDetritosSeguemODesenhoDaSuaParede) {
     const CasoParede casos[] = {
         {144.0, 5, {{8, 3, 5}, {22, 20, 5}, {4, 51, 4}, {0, 29, 3}, {23, 42, 2}, {0, 0, 0}}},
         {159.0, 6, {{4, 0, 5}, {57, 1, 5}, {49, 29, 4}, {6, 47, 3}, {30, 60, 2}, {21, 16, 4}}},
@@ -126,7 +126,7 @@ struct CasoPiscada {
     const char* desenhado;
 };
 
-TEST_F(Decoracao, DebrisFlickerByTheFrameSpacing) {
+TEST_F(Decoracao, DetritosPiscamPeloEspacoEntreQuadros) {
     const CasoPiscada casos[] = {{16, ".#.#.#"}, {30, "......"}, {10, ".##.##"}};
     for (const auto& c : casos) {
         Catalogo c2;
@@ -152,7 +152,7 @@ TEST_F(Decoracao, DebrisFlickerByTheFrameSpacing) {
     }
 }
 
-TEST_F(Decoracao, DebrisStopAtTheBottomAndOnlyFallAtAFalseWall) {
+TEST_F(Decoracao, DetritosParamNoFundoESoCaemNumaParedeFalsa) {
     struct Caso {
         const char* nome;
         double altura;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "frame/definicoes.h"
-#include "frame/interface.h"
+#include "frame/mensagens.h"
 #include "frame/musica.h"
 #include "platform/almp3.h"
 #include "tests/apoio.h"
@@ -375,7 +375,7 @@ TEST_P(FatalMusica, MostraCaixaELinhaESai) {
         gravaStreams("streams.dat", {{"AVALANCHE", objetoGerado("WIND")}, {"DEATH", lixo(9000, 3)}});
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = caixaNoErro;
+            gravadorMensagem = caixaNoErro;
             dup2(2, 1);
             m.carregar(c.musica);
         },
@@ -400,7 +400,7 @@ TEST_F(Musica, TocarRecusadoEhFatal) {
     // The player refuses a stream it does not have.
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = caixaNoErro;
+            gravadorMensagem = caixaNoErro;
             dup2(2, 1);
             m.tocar();
         },
@@ -560,7 +560,7 @@ TEST_F(MusicaComPlaca, PlacaQueRecusaASaidaEhFatalAoTocar) {
     g_placa.recusa = true;
     EXPECT_EXIT(
         {
-            _G_gravadorMensagem = caixaNoErro;
+            gravadorMensagem = caixaNoErro;
             dup2(2, 1);
             m.tocar();
         },

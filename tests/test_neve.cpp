@@ -42,7 +42,7 @@ protected:
 
 using NevesMorte = Neves;
 
-TEST_F(Neves, SeedingTakesNineValuesPerFlakeAndPlacesThemAsTheyCome) {
+TEST_F(Neves, SemearTiraNoveValoresPorFlocoEOsPoeNaOrdem) {
     const int n = 6;
     // The flakes the draws describe, in order.
     semeiaAleatorio(31);
@@ -74,7 +74,7 @@ TEST_F(Neves, SeedingTakesNineValuesPerFlakeAndPlacesThemAsTheyCome) {
     EXPECT_TRUE(mensagens().empty());
 }
 
-TEST_F(Neves, SixHundredAcceptedSixHundredAndOneRefused) {
+TEST_F(Neves, SeiscentosAceitosSeiscentosEUmRecusados) {
     semeiaAleatorio(5);
     neve.inicia(600);
     EXPECT_TRUE(mensagens().empty());
@@ -107,7 +107,7 @@ TEST_F(Neves, SixHundredAcceptedSixHundredAndOneRefused) {
     }
 }
 
-TEST_F(Neves, ANegativeCountIsRefusedLikeTooMany) {
+TEST_F(Neves, QuantidadeNegativaRecusadaComoDemais) {
     semeiaAleatorio(3);
     neve.inicia(4);
     neve.inicia(-1);
@@ -121,7 +121,7 @@ TEST_F(Neves, ANegativeCountIsRefusedLikeTooMany) {
     }
 }
 
-TEST_F(Neves, AnUnseededOrEmptySnowHasNoFlakes) {
+TEST_F(Neves, NeveNaoSemeadaOuVaziaNaoTemFlocos) {
     Tela t;
     // A refused seed on a snow never seeded leaves it with none.
     neve.inicia(700);
@@ -154,7 +154,7 @@ struct CasoMovimento {
     int xFinal, yFinal;  // yFinal -1: wherever 84 px/s took it
 };
 
-TEST_F(Neves, FlakesWrapAtTheLeftAndBottomEdges) {
+TEST_F(Neves, FlocosDaoAVoltaNasBordasEsquerdaEDeBaixo) {
     // The gust of the frame is (1 + 2u) times 23 px/s; the frame time is
     // chosen so the flake moves exactly dx to the left.
     const CasoMovimento casos[] = {
@@ -181,7 +181,7 @@ TEST_F(Neves, FlakesWrapAtTheLeftAndBottomEdges) {
     }
 }
 
-TEST_F(Neves, DriftAndFallSpeeds) {
+TEST_F(Neves, VelocidadesDeDerivaEQueda) {
     RLG_dt = 0.5;
     semeiaAleatorio(12);
     const double u = aleatorioUnif();
@@ -195,7 +195,7 @@ TEST_F(Neves, DriftAndFallSpeeds) {
     EXPECT_EQ(t.px(static_cast<int>(200 - (1 + 2 * u) * 23 * 0.5), 142), cor(FLOCO_PEQ_1));
 }
 
-TEST_F(Neves, EachKindDrawsItsPicture) {
+TEST_F(Neves, CadaTipoDesenhaSuaFigura) {
     for (short tipo = 1; tipo <= 5; ++tipo) {
         Floco f;
         f.inicia(tipo, 20.7, 30.2);
@@ -209,12 +209,12 @@ TEST_F(Neves, EachKindDrawsItsPicture) {
     EXPECT_EQ(contaFlocos(t), 0);
 }
 
-TEST_F(NevesMorte, AFlakeOfNoKindEndsTheProcess) {
+TEST_F(NevesMorte, FlocoSemTipoEncerraOProcesso) {
     for (short tipo : {0, 6}) {
         const std::string caixa = "\\[" + std::to_string(tipo) + "\\|: Floco::inicia\\(\\) Erro \\|19\\]";
         EXPECT_EXIT(
             {
-                _G_gravadorMensagem = gravaNoErro;
+                gravadorMensagem = gravaNoErro;
                 Floco f;
                 f.inicia(tipo, 1, 1);
             },

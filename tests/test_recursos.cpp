@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
+#include "frame/balao.h"
+#include "frame/fontes.h"
+#include "frame/poligono_textura.h"
 #include "tests/apoio.h"
 
 namespace {
@@ -61,17 +64,16 @@ struct Animacao {
 const std::vector<Animacao>& animacoes() {
     static const std::vector<Animacao> a = [] {
         std::vector<Animacao> v;
-        const int olek[25] = {3, 1, 3, 1, 3, 8, 4, 4, 5, 1, 8, 3, 8, 8, 6, 6, 4, 4, 1, 1, 7, 8, 8, 6, 6};
-        for (int i = 0; i < 25; ++i) v.push_back({DADOS_OLEK, i, olek[i]});
-        v.push_back({DADOS_GASPOR, 0, 8});
-        v.push_back({DADOS_GASPOR, 1, 4});
-        v.push_back({DADOS_GASPOR, 2, 8});
-        v.push_back({DADOS_CENARIO, 13, 3});
-        v.push_back({DADOS_CENARIO, 14, 3});
-        v.push_back({DADOS_GFX, 2, 6});
-        v.push_back({DADOS_GFX, 3, 4});
-        v.push_back({DADOS_GFX, 11, 7});
-        v.push_back({DADOS_GFX, 12, 4});
+        for (int i = 0; i < OLEK_NUM_ANIMACOES; ++i) v.push_back({DADOS_OLEK, i, QUADROS_OLEK[i]});
+        v.push_back({DADOS_GASPOR, GASPOR_ANDANDO, QUADROS_GASPOR_ANDANDO});
+        v.push_back({DADOS_GASPOR, GASPOR_CAI, QUADROS_GASPOR_CAI});
+        v.push_back({DADOS_GASPOR, GASPOR_PAREDE, QUADROS_GASPOR_PAREDE});
+        v.push_back({DADOS_CENARIO, CEN_GELO, QUADROS_CEN_GELO});
+        v.push_back({DADOS_CENARIO, CEN_GELO2, QUADROS_CEN_GELO2});
+        v.push_back({DADOS_GFX, GFX_DEATHBLOOD, QUADROS_GFX_DEATHBLOOD});
+        v.push_back({DADOS_GFX, GFX_DELTA, QUADROS_GFX_DELTA});
+        v.push_back({DADOS_GFX, GFX_SNOWHARDHIT, QUADROS_GFX_SNOWHARDHIT});
+        v.push_back({DADOS_GFX, GFX_SNOWPIOLET, QUADROS_GFX_SNOWPIOLET});
         return v;
     }();
     return a;
@@ -100,7 +102,7 @@ protected:
     void SetUp() override { ASSERT_NE(carregaRecursosTeste(), nullptr) << diretorioJogo() << "/resources.dat"; }
 };
 
-TEST_F(Recursos, TopLevelHasTheEightEntriesWithTheirTypesAndNames) {
+TEST_F(Recursos, RaizTemAsOitoEntradasComSeusTiposENomes) {
     const DATAFILE* d = carregaRecursosTeste();
     ASSERT_EQ(conta(d), DADOS_NUM_ENTRADAS);
     const int tipos[8] = {DAT_FILE, DAT_FILE, DAT_FILE, DAT_FONT, DAT_FONT, DAT_FILE, DAT_FILE, DAT_FILE};
@@ -110,12 +112,12 @@ TEST_F(Recursos, TopLevelHasTheEightEntriesWithTheirTypesAndNames) {
     EXPECT_EQ(propriedade(&d[DADOS_GUI], DAT_NAME), "GUI");
     const DATAFILE* gui = entrada(DADOS_GUI);
     ASSERT_EQ(conta(gui), 39);
-    EXPECT_EQ(gui[38].type, DAT_DATA);
-    EXPECT_EQ(propriedade(&gui[38], DAT_NAME), "TEMPESTASEVEN");
+    EXPECT_EQ(gui[GUI_TEMPESTASEVEN].type, DAT_DATA);
+    EXPECT_EQ(propriedade(&gui[GUI_TEMPESTASEVEN], DAT_NAME), "TEMPESTASEVEN");
     EXPECT_TRUE(layoutRecursosValido(d));
 }
 
-TEST_F(Recursos, EveryEntryHoldsItsItemsAndEveryAnimationItsFrames) {
+TEST_F(Recursos, CadaEntradaTemSeusItensECadaAnimacaoSeusQuadros) {
     const int itens[8] = {25, 15, 33, 0, 0, 13, 39, 4};
     for (int e : {0, 1, 2, 5, 6, 7}) EXPECT_EQ(conta(entrada(e)), itens[e]) << "entry " << e;
     for (const auto& a : animacoes()) {
@@ -140,12 +142,12 @@ TEST_F(Recursos, EveryEntryHoldsItsItemsAndEveryAnimationItsFrames) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(sons[i].type, DAT_SAMPLE) << "sample " << i;
 }
 
-TEST_F(Recursos, TheLayoutCheckRejectsEachKindOfDamage) {
+TEST_F(Recursos, VerificacaoDoLayoutRecusaCadaTipoDeDano) {
     DATAFILE* d = carregaRecursosTeste();
-    DATAFILE* olek5 = static_cast<DATAFILE*>(static_cast<DATAFILE*>(d[DADOS_OLEK].dat)[5].dat);
+    DATAFILE* bordaSobe = static_cast<DATAFILE*>(static_cast<DATAFILE*>(d[DADOS_OLEK].dat)[OLEK_BORDA_SOBE].dat);
     DATAFILE* gui = static_cast<DATAFILE*>(d[DADOS_GUI].dat);
     DATAFILE* sons = static_cast<DATAFILE*>(d[DADOS_AUDIO].dat);
-    BITMAP* fundo = static_cast<BITMAP*>(static_cast<DATAFILE*>(d[DADOS_CENARIO].dat)[12].dat);
+    BITMAP* fundo = static_cast<BITMAP*>(static_cast<DATAFILE*>(d[DADOS_CENARIO].dat)[CEN_FUNDO].dat);
     struct Dano {
         const char* nome;
         int* campo;
@@ -154,9 +156,9 @@ TEST_F(Recursos, TheLayoutCheckRejectsEachKindOfDamage) {
     const Dano danos[] = {
         {"a font entry of the wrong type", &d[DADOS_FONTO2].type, DAT_BITMAP},
         {"too few entries", &d[DADOS_GASPOR].type, DAT_END},
-        {"an animation one frame short", &olek5[7].type, DAT_END},
-        {"the TrueType object missing", &gui[38].type, DAT_END},
-        {"a sample of the wrong type", &sons[14].type, DAT_DATA},
+        {"an animation one frame short", &bordaSobe[QUADROS_OLEK[OLEK_BORDA_SOBE] - 1].type, DAT_END},
+        {"the TrueType object missing", &gui[GUI_TEMPESTASEVEN].type, DAT_END},
+        {"a sample of the wrong type", &sons[AMOSTRA_PASSO_B].type, DAT_DATA},
         {"a zero-sized picture", &fundo->w, 0},
     };
     for (const auto& dano : danos) {
@@ -168,7 +170,7 @@ TEST_F(Recursos, TheLayoutCheckRejectsEachKindOfDamage) {
     EXPECT_TRUE(layoutRecursosValido(d));
 }
 
-TEST_F(Recursos, HotSpotsSitOnTheContactPointOfEveryClimberFrame) {
+TEST_F(Recursos, PontosQuentesNoPontoDeContatoDeCadaQuadro) {
     for (const auto& a : animacoes()) {
         const DATAFILE* q = static_cast<const DATAFILE*>(entrada(a.entrada)[a.item].dat);
         for (int i = 0; i < a.quadros; ++i) {
@@ -192,7 +194,7 @@ TEST_F(Recursos, HotSpotsSitOnTheContactPointOfEveryClimberFrame) {
             EXPECT_TRUE(toca) << onde << ": nothing drawn at the contact point (" << hx << ", " << hy - 1 << ")";
             // ...and nothing sinks below it, except a climber hanging from a
             // beam by his hands.
-            const bool pendurado = a.entrada == DADOS_OLEK && (a.item == 4 || a.item == 5);
+            const bool pendurado = a.entrada == DADOS_OLEK && (a.item == OLEK_BORDA || a.item == OLEK_BORDA_SOBE);
             if (pendurado) continue;
             int fundo = -1;
             for (int y = 0; y < b->h; ++y)
@@ -203,13 +205,13 @@ TEST_F(Recursos, HotSpotsSitOnTheContactPointOfEveryClimberFrame) {
     }
     // The interface pictures whose hot spot the code reads.
     const DATAFILE* gui = entrada(DADOS_GUI);
-    for (int i : {3, 4, 37}) EXPECT_TRUE(temHot(&gui[i])) << "GUI " << i;
-    EXPECT_NEAR(propriedadeHot(&gui[18], 'X'), bmp(&gui[18])->w / 2, 1) << "the logo is centred on its HOTX";
-    EXPECT_EQ(propriedadeHot(&gui[37], 'X'), 15);
-    EXPECT_EQ(propriedadeHot(&gui[37], 'Y'), 5);
+    for (int i : {GUI_BARRA, GUI_MARCADOR, GUI_CAIXA}) EXPECT_TRUE(temHot(&gui[i])) << "GUI " << i;
+    EXPECT_NEAR(propriedadeHot(&gui[GUI_LOGO], 'X'), bmp(&gui[GUI_LOGO])->w / 2, 1) << "the logo is centred on its HOTX";
+    EXPECT_EQ(propriedadeHot(&gui[GUI_CAIXA], 'X'), 15);
+    EXPECT_EQ(propriedadeHot(&gui[GUI_CAIXA], 'Y'), 5);
 }
 
-TEST_F(Recursos, PinkIsSkippedByDrawSpriteAndEveryPictureIsThirtyTwoBit) {
+TEST_F(Recursos, RosaPuladoPorDrawSpriteETodaFiguraEm32Bits) {
     int vistos = 0, comRosa = 0;
     for (int e : {0, 2, 5, 6, 7})
         cadaBitmap(entrada(e), "entry " + std::to_string(e), [&](const DATAFILE* o, const std::string& onde) {
@@ -241,15 +243,15 @@ TEST_F(Recursos, PinkIsSkippedByDrawSpriteAndEveryPictureIsThirtyTwoBit) {
     EXPECT_GT(comRosa, 0);
 }
 
-TEST_F(Recursos, FillPatternsAndBackdropAreOpaqueAndPatternsArePowersOfTwo) {
+TEST_F(Recursos, PadroesEFundoSaoOpacosEPadroesSaoPotenciasDeDois) {
     const DATAFILE* c = entrada(DADOS_CENARIO);
     auto potencia = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
-    for (int i : {25, 29}) {
+    for (int i : {CEN_PADRAO_ROCHA, CEN_TEXTURA_NEVE}) {
         BITMAP* b = bmp(&c[i]);
         EXPECT_TRUE(potencia(b->w) && potencia(b->h)) << "item " << i << " is " << b->w << "x" << b->h;
         EXPECT_FALSE(temRosa(b)) << "item " << i;
     }
-    BITMAP* f = bmp(&c[12]);
+    BITMAP* f = bmp(&c[CEN_FUNDO]);
     EXPECT_EQ(f->w, 400);
     EXPECT_EQ(f->h, 300);
     EXPECT_FALSE(temRosa(f));
@@ -259,12 +261,12 @@ TEST_F(Recursos, FillPatternsAndBackdropAreOpaqueAndPatternsArePowersOfTwo) {
     const int pts[8] = {10, 10, 190, 20, 180, 190, 20, 170};
     _G_dados = carregaRecursosTeste();
     poligono_textura(alvo, 4, pts, 15);
-    BITMAP* tex = bmp(&c[25]);
+    BITMAP* tex = bmp(&c[CEN_PADRAO_ROCHA]);
     EXPECT_EQ(getpixel(alvo, 100, 100), getpixel(tex, 100 % tex->w, 100 % tex->h));
     destroy_bitmap(alvo);
 }
 
-TEST_F(Recursos, EveryPictureShowsSomethingAndNoneHasAMaskColouredFringe) {
+TEST_F(Recursos, CadaFiguraMostraAlgoENenhumaTemFranjaDeMascara) {
     for (int e : {0, 2, 5, 6, 7})
         cadaBitmap(entrada(e), "entry " + std::to_string(e), [](const DATAFILE* o, const std::string& onde) {
             BITMAP* b = bmp(o);
@@ -290,7 +292,7 @@ TEST_F(Recursos, EveryPictureShowsSomethingAndNoneHasAMaskColouredFringe) {
         });
 }
 
-TEST_F(Recursos, FillPatternsLeaveNoMaskColourInsideThePolygonsTheyFill) {
+TEST_F(Recursos, PadroesNaoDeixamMascaraDentroDosPoligonos) {
     // Every pixel a pattern polygon covers is the pattern's own pixel, anchored
     // where the game anchors it (the screen's corner in a block, moving
     // offsets under the menu's and the ending's slopes): never the mask.
@@ -302,7 +304,7 @@ TEST_F(Recursos, FillPatternsLeaveNoMaskColourInsideThePolygonsTheyFill) {
     ASSERT_TRUE(alvo && cobertura);
     clear_to_color(cobertura, makecol(0, 0, 0));
     polygon(cobertura, 6, pts, makecol(255, 255, 255));
-    for (int item : {25, 29}) {
+    for (int item : {CEN_PADRAO_ROCHA, CEN_TEXTURA_NEVE}) {
         BITMAP* tex = bmp(&c[item]);
         for (const auto& a : ancoras) {
             clear_to_color(alvo, rosa());
@@ -355,7 +357,7 @@ double passoMedio(BITMAP* b, int i, bool vertical) {
     return pares ? soma / pares : 0;
 }
 
-TEST_F(Recursos, TiledTexturesMeetThemselvesWithoutASeam) {
+TEST_F(Recursos, TexturasLadrilhadasEmendamSemCostura) {
     // Across the edge where a texture meets its next copy the colours change
     // no more than they do between the texture's own neighbouring columns
     // (or rows): a texture that does not wrap shows a line at every copy.
@@ -383,7 +385,7 @@ TEST_F(Recursos, TiledTexturesMeetThemselvesWithoutASeam) {
     }
 }
 
-TEST_F(Recursos, PicturesRespectTheSizesTheirPlacesAllow) {
+TEST_F(Recursos, FigurasRespeitamOsTamanhosDosSeusLugares) {
     struct Limite {
         int entrada, item, minW, minH, maxW, maxH;
     };
@@ -410,24 +412,24 @@ TEST_F(Recursos, PicturesRespectTheSizesTheirPlacesAllow) {
         BITMAP* b = bmp(&entrada(DADOS_GUI)[p[1]]);
         EXPECT_TRUE(a->w == b->w && a->h == b->h) << "GUI " << p[0] << "/" << p[1];
     }
-    for (int i = 7; i <= 12; ++i) EXPECT_EQ(bmp(&entrada(DADOS_GUI)[i])->w, bmp(&entrada(DADOS_GUI)[i])->h);
+    for (int i = GUI_ICONE_CHAVE_OFF; i <= GUI_ICONE_PIOLET_ON; ++i) EXPECT_EQ(bmp(&entrada(DADOS_GUI)[i])->w, bmp(&entrada(DADOS_GUI)[i])->h);
     // The balance composites are 32x49 (legs, torso) and 33x49 (carrying).
-    for (int item : {10, 11, 9}) {
+    for (int item : {OLEK_EQUILIBRIO_PERNAS, OLEK_EQUILIBRIO_TRONCO, OLEK_CARREGA}) {
         const DATAFILE* q = static_cast<const DATAFILE*>(entrada(DADOS_OLEK)[item].dat);
         for (int i = 0; i < conta(q); ++i) {
-            EXPECT_LE(bmp(&q[i])->w, item == 9 ? 33 : 32);
+            EXPECT_LE(bmp(&q[i])->w, item == OLEK_CARREGA ? 33 : 32);
             EXPECT_LE(bmp(&q[i])->h, 49);
         }
     }
     // The ice floor covers the 68-px line; the ledge fits a 48-px ledge.
-    const DATAFILE* gelo = static_cast<const DATAFILE*>(entrada(DADOS_CENARIO)[14].dat);
+    const DATAFILE* gelo = static_cast<const DATAFILE*>(entrada(DADOS_CENARIO)[CEN_GELO2].dat);
     for (int i = 0; i < 3; ++i) EXPECT_GE(bmp(&gelo[i])->w, 68);
-    const DATAFILE* borda = static_cast<const DATAFILE*>(entrada(DADOS_CENARIO)[13].dat);
+    const DATAFILE* borda = static_cast<const DATAFILE*>(entrada(DADOS_CENARIO)[CEN_GELO].dat);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(bmp(&borda[i])->w >= 45 && bmp(&borda[i])->w <= 52);
 }
 
-TEST_F(Recursos, TheGaugeFrameLeavesItsInsideToTheBarBelow) {
-    BITMAP* caixa = bmp(&entrada(DADOS_GUI)[37]);
+TEST_F(Recursos, MolduraDoMedidorDeixaODentroParaABarra) {
+    BITMAP* caixa = bmp(&entrada(DADOS_GUI)[GUI_CAIXA]);
     BITMAP* alvo = create_bitmap(31, 11);
     const int barra = makecol(31, 159, 228);
     clear_to_color(alvo, barra);
@@ -440,7 +442,7 @@ TEST_F(Recursos, TheGaugeFrameLeavesItsInsideToTheBarBelow) {
     destroy_bitmap(alvo);
 }
 
-TEST_F(Recursos, SamplesAreShortAudibleAndWellBelowFullScale) {
+TEST_F(Recursos, AmostrasCurtasAudiveisEBemAbaixoDoMaximo) {
     const DATAFILE* sons = entrada(DADOS_AUDIO);
     for (int i = 0; i < 15; ++i) {
         const SAMPLE* s = static_cast<const SAMPLE*>(sons[i].dat);
@@ -457,8 +459,8 @@ TEST_F(Recursos, SamplesAreShortAudibleAndWellBelowFullScale) {
         EXPECT_LT(pico, 20000) << "sample " << i << " is too loud";
     }
     // The two footsteps are two different recordings.
-    const SAMPLE* a = static_cast<const SAMPLE*>(sons[13].dat);
-    const SAMPLE* b = static_cast<const SAMPLE*>(sons[14].dat);
+    const SAMPLE* a = static_cast<const SAMPLE*>(sons[AMOSTRA_PASSO_A].dat);
+    const SAMPLE* b = static_cast<const SAMPLE*>(sons[AMOSTRA_PASSO_B].dat);
     EXPECT_TRUE(a->len != b->len || std::memcmp(a->data, b->data, a->len * 2) != 0);
 }
 
@@ -480,7 +482,7 @@ int pixelsBrancos(FONT* f, const char* s) {
     return n;
 }
 
-TEST_F(Recursos, TheBalloonFontHasPrintableAsciiAndFitsEveryDialogueLine) {
+TEST_F(Recursos, FonteDoBalaoTemAsciiImprimivelECabeCadaFala) {
     FONT* f = carregaFonte("FONTALTEMPESTA");
     ASSERT_NE(f, nullptr);
     const int formato = get_uformat();
@@ -508,7 +510,7 @@ TEST_F(Recursos, TheBalloonFontHasPrintableAsciiAndFitsEveryDialogueLine) {
     destroy_font(f);
 }
 
-TEST_F(Recursos, TheDigitFontFitsTheGaugeAndTheClock) {
+TEST_F(Recursos, FonteDosDigitosCabeNoMedidorENoRelogio) {
     FONT* f = carregaFonte("FONTO2");
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(get_font_ranges(f), 1);
@@ -526,13 +528,13 @@ TEST_F(Recursos, TheDigitFontFitsTheGaugeAndTheClock) {
     EXPECT_EQ(carregaFonte("NOSUCHFONT"), nullptr);
 }
 
-TEST_F(Recursos, TheTrueTypeFontOpensAsAPackedFileAndInFreeType) {
+TEST_F(Recursos, FonteTrueTypeAbreComoArquivoEmpacotadoENoFreeType) {
     NaPasta pasta(diretorioJogo());
     ASSERT_TRUE(pasta.ok());
     const char* caminho = "resources.dat#GUI/TEMPESTASEVEN";
     const uint64_t tam = file_size_ex(caminho);
     ASSERT_GT(tam, 10000u);
-    EXPECT_EQ(static_cast<long>(tam), entrada(DADOS_GUI)[38].size);
+    EXPECT_EQ(static_cast<long>(tam), entrada(DADOS_GUI)[GUI_TEMPESTASEVEN].size);
     PACKFILE* f = pack_fopen(caminho, "r");
     ASSERT_NE(f, nullptr);
     std::vector<unsigned char> bytes(tam);
@@ -540,7 +542,7 @@ TEST_F(Recursos, TheTrueTypeFontOpensAsAPackedFileAndInFreeType) {
     while ((n = pack_fread(bytes.data() + lidos, std::min<long>(16384, static_cast<long>(tam) - lidos), f)) > 0) lidos += n;
     pack_fclose(f);
     ASSERT_EQ(lidos, static_cast<long>(tam));
-    EXPECT_EQ(std::memcmp(bytes.data(), entrada(DADOS_GUI)[38].dat, tam), 0);
+    EXPECT_EQ(std::memcmp(bytes.data(), entrada(DADOS_GUI)[GUI_TEMPESTASEVEN].dat, tam), 0);
 
     FT_Library lib;
     ASSERT_EQ(FT_Init_FreeType(&lib), 0);
@@ -565,7 +567,7 @@ std::string valorCache(const std::string& chave) {
     return "";
 }
 
-TEST_F(Recursos, TheGeneratorMakesTheSameBytesAgain) {
+TEST_F(Recursos, GeradorFazOsMesmosBytesDeNovo) {
     const std::string gerador = diretorioJogo() + "/../assets/gerador_recursos";
     const std::string dat = valorCache("VYRN_DAT_TOOL"), fontes = valorCache("VYRN_DEJAVU_DIR");
     ASSERT_FALSE(dat.empty());

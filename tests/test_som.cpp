@@ -37,12 +37,12 @@ protected:
         raiz[2] = DATAFILE{nullptr, DAT_END, 0, nullptr};
         anterior = _G_dados;
         _G_dados = raiz;
-        _G_gravadorSom = grava;
+        gravadorSom = grava;
         tocados().clear();
         semeiaAleatorio(20261216);
     }
     void TearDown() override {
-        _G_gravadorSom = nullptr;
+        gravadorSom = nullptr;
         _G_dados = anterior;
         for (SAMPLE* a : amostras) destroy_sample(a);
     }

@@ -22,6 +22,7 @@
 #include "assets/gerador/fontes.h"
 #include "assets/gerador/pintura.h"
 #include "assets/gerador/sons.h"
+#include "frame/recursos.h"
 
 namespace fs = std::filesystem;
 using namespace ger;
@@ -183,15 +184,158 @@ Objeto imagem(const std::string& nome, const Quadro& q) {
     return {Objeto::Tipo::Imagem, arq, "", q.hotx, q.hoty, {}};
 }
 
+// Every item the game addresses by name (frame/recursos.h): the object that
+// must land at that index, and its frames (0: a single picture).
+struct Nomeado {
+    int entrada, item;
+    const char* nome;
+    int quadros;
+};
+
+const std::vector<Nomeado>& nomeados() {
+    static const std::vector<Nomeado> v = [] {
+        std::vector<Nomeado> n;
+        static const char* const olek[OLEK_NUM_ANIMACOES] = {
+            "ag",       "aglev",     "agmac",      "aglevmac",  "borda",    "bordasobe", "cai",
+            "caimac",   "descebeira", "carrega",   "eqpernas",  "eqtronco", "paredece",  "paredesobe",
+            "paredemac", "fimescala", "levanta",   "levantamac", "empe",    "empemac",   "pisomac",
+            "anda",     "andamac",   "tombo",      "tombomac"};
+        static_assert(OLEK_AGACHADO == 0 && OLEK_TOMBO_MAC == OLEK_NUM_ANIMACOES - 1, "animations in item order");
+        for (int i = 0; i < OLEK_NUM_ANIMACOES; ++i) n.push_back({DADOS_OLEK, i, olek[i], QUADROS_OLEK[i]});
+        for (int i = 0; i < CEN_NUM_DETRITOS; ++i)
+            n.push_back({DADOS_CENARIO, CEN_DETRITO1 + i, nullptr, 0});
+        n.push_back({DADOS_CENARIO, CEN_ESPINHOS, "espinhos", 0});
+        const int flocos[CEN_NUM_FLOCOS] = {CEN_FLOCO1, CEN_FLOCO2, CEN_FLOCO3, CEN_FLOCO4, CEN_FLOCO5};
+        for (int i = 0; i < CEN_NUM_FLOCOS; ++i) n.push_back({DADOS_CENARIO, flocos[i], nullptr, 0});
+        n.push_back({DADOS_CENARIO, CEN_FUNDO, "fundo", 0});
+        n.push_back({DADOS_CENARIO, CEN_GELO, "bordagelo", QUADROS_CEN_GELO});
+        n.push_back({DADOS_CENARIO, CEN_GELO2, "chaogelo", QUADROS_CEN_GELO2});
+        for (int i = 0; i < CEN_NUM_CACOS; ++i) n.push_back({DADOS_CENARIO, CEN_CACO1 + i, nullptr, 0});
+        const int manchas[CEN_NUM_MANCHAS] = {CEN_MANCHA1, CEN_MANCHA2, CEN_MANCHA3};
+        for (int i = 0; i < CEN_NUM_MANCHAS; ++i) n.push_back({DADOS_CENARIO, manchas[i], nullptr, 0});
+        n.insert(n.end(), {{DADOS_CENARIO, CEN_PAREDE_FALSA, "paredefalsa", 0},
+                           {DADOS_CENARIO, CEN_PAREDE_FALSA2, "paredefalsa2", 0},
+                           {DADOS_CENARIO, CEN_PADRAO_ROCHA, "padraorocha", 0},
+                           {DADOS_CENARIO, CEN_BORDA, "bordarocha", 0},
+                           {DADOS_CENARIO, CEN_CHAO, "texturachao", 0},
+                           {DADOS_CENARIO, CEN_EQUILIBRIO, "viga", 0},
+                           {DADOS_CENARIO, CEN_TEXTURA_NEVE, "texturaneve", 0},
+                           {DADOS_CENARIO, CEN_PAREDE_DIR, "paredeDir", 0},
+                           {DADOS_CENARIO, CEN_PAREDE_ESQ, "paredeEsq", 0},
+                           {DADOS_CENARIO, CEN_TETO, "teto", 0},
+                           {DADOS_GFX, GFX_BLOODSPLASH, "bloodsplash", 0},
+                           {DADOS_GFX, GFX_EXTRA, "extra", 0},
+                           {DADOS_GFX, GFX_DEATHBLOOD, "deathblood", QUADROS_GFX_DEATHBLOOD},
+                           {DADOS_GFX, GFX_DELTA, "delta", QUADROS_GFX_DELTA},
+                           {DADOS_GFX, GFX_ESCADA, "escada", 0},
+                           {DADOS_GFX, GFX_ITEM_CHAVE, "itemchave", 0},
+                           {DADOS_GFX, GFX_ITEM_ESCADA, "itemescada", 0},
+                           {DADOS_GFX, GFX_MOCHILA_OLEK, "mochilaolek", 0},
+                           {DADOS_GFX, GFX_MOCHILA_GASPOR, "mochilagaspor", 0},
+                           {DADOS_GFX, GFX_MONUMENTO_OFF, "monumentooff", 0},
+                           {DADOS_GFX, GFX_MONUMENTO_ON, "monumentoon", 0},
+                           {DADOS_GFX, GFX_SNOWHARDHIT, "snowhardhit", QUADROS_GFX_SNOWHARDHIT},
+                           {DADOS_GFX, GFX_SNOWPIOLET, "snowpiolet", QUADROS_GFX_SNOWPIOLET},
+                           {DADOS_GUI, GUI_HOMENAGEM, "homenagem", 0},
+                           {DADOS_GUI, GUI_TEMPO, "tempo", 0},
+                           {DADOS_GUI, GUI_TEMPO_CRITICO, "tempocritico", 0},
+                           {DADOS_GUI, GUI_BARRA, "barra", 0},
+                           {DADOS_GUI, GUI_MARCADOR, "marcador", 0},
+                           {DADOS_GUI, GUI_FRASE1, "frase1", 0},
+                           {DADOS_GUI, GUI_FRASE2, "frase2", 0},
+                           {DADOS_GUI, GUI_ICONE_CHAVE_OFF, "icone0off", 0},
+                           {DADOS_GUI, GUI_ICONE_CHAVE_ON, "icone0on", 0},
+                           {DADOS_GUI, GUI_ICONE_ESCADA_OFF, "icone1off", 0},
+                           {DADOS_GUI, GUI_ICONE_ESCADA_ON, "icone1on", 0},
+                           {DADOS_GUI, GUI_ICONE_PIOLET_OFF, "icone2off", 0},
+                           {DADOS_GUI, GUI_ICONE_PIOLET_ON, "icone2on", 0},
+                           {DADOS_GUI, GUI_COMANDOS, "comandos", 0},
+                           {DADOS_GUI, GUI_TELA_CHEIA_OFF, "telacheiaoff", 0},
+                           {DADOS_GUI, GUI_TELA_CHEIA_ON, "telacheiaon", 0},
+                           {DADOS_GUI, GUI_VOLTAR_OFF, "voltaroff", 0},
+                           {DADOS_GUI, GUI_VOLTAR_ON, "voltaron", 0},
+                           {DADOS_GUI, GUI_LOGO, "logo", 0},
+                           {DADOS_GUI, GUI_CURSOR, "cursor", 0},
+                           {DADOS_GUI, GUI_NAO, "nao", 0},
+                           {DADOS_GUI, GUI_PROGRESSO_SALVO, "progressosalvo", 0},
+                           {DADOS_GUI, GUI_ROSTO_OLEK, "rostoolek", 0},
+                           {DADOS_GUI, GUI_ROSTO_OLEK_NERVOSO, "rostoolekn", 0},
+                           {DADOS_GUI, GUI_ROSTO_CHAVE, "rostochave", 0},
+                           {DADOS_GUI, GUI_ROSTO_GASPOR, "rostogaspor", 0},
+                           {DADOS_GUI, GUI_ROSTO_GASPOR_NERVOSO, "rostogaspn", 0},
+                           {DADOS_GUI, GUI_CREDITOS_OFF, "creditosoff", 0},
+                           {DADOS_GUI, GUI_CREDITOS_ON, "creditoson", 0},
+                           {DADOS_GUI, GUI_INICIAR_OFF, "iniciaroff", 0},
+                           {DADOS_GUI, GUI_INICIAR_ON, "iniciaron", 0},
+                           {DADOS_GUI, GUI_OPCOES_OFF, "opcoesoff", 0},
+                           {DADOS_GUI, GUI_OPCOES_ON, "opcoeson", 0},
+                           {DADOS_GUI, GUI_SAIR_OFF, "sairoff", 0},
+                           {DADOS_GUI, GUI_SAIR_ON, "sairon", 0},
+                           {DADOS_GUI, GUI_SETINHA, "setinha", 0},
+                           {DADOS_GUI, GUI_SIM, "sim", 0},
+                           {DADOS_GUI, GUI_CAIXA, "caixa", 0},
+                           {DADOS_GASPOR, GASPOR_ANDANDO, "gandando", QUADROS_GASPOR_ANDANDO},
+                           {DADOS_GASPOR, GASPOR_CAI, "gcai", QUADROS_GASPOR_CAI},
+                           {DADOS_GASPOR, GASPOR_PAREDE, "gparede", QUADROS_GASPOR_PAREDE},
+                           {DADOS_GASPOR, GASPOR_MORTO, "gmorto", 0}});
+        return n;
+    }();
+    return v;
+}
+
+// Numbered runs (debris, flakes, shards, stains): the stem and the number.
+std::string nomeNumerado(int entrada, int item) {
+    if (entrada != DADOS_CENARIO) return "";
+    if (item >= CEN_DETRITO1 && item < CEN_DETRITO1 + CEN_NUM_DETRITOS)
+        return "detrito" + std::to_string(item - CEN_DETRITO1 + 1);
+    if (item >= CEN_FLOCO1 && item <= CEN_FLOCO5) return "floco" + std::to_string(item - CEN_FLOCO1 + 1);
+    if (item >= CEN_CACO1 && item < CEN_CACO1 + CEN_NUM_CACOS) return "caco" + std::to_string(item - CEN_CACO1 + 1);
+    if (item >= CEN_MANCHA1 && item <= CEN_MANCHA3) return "mancha" + std::to_string(item - CEN_MANCHA1 + 1);
+    return "";
+}
+
+// The entry's item count as the game names it.
+int itensNomeados(int entrada) {
+    switch (entrada) {
+        case DADOS_OLEK: return OLEK_NUM_ANIMACOES;
+        case DADOS_CENARIO: return CEN_NUM_ITENS;
+        case DADOS_GFX: return GFX_NUM_ITENS;
+        case DADOS_GUI: return GUI_NUM_FIGURAS;
+        case DADOS_GASPOR: return GASPOR_NUM_ITENS;
+        default: return -1;
+    }
+}
+
+// The picture drawn for item `item` of entry `entrada` is the one the game
+// names there, with the frames it expects.
+void confereItem(int entrada, int item, const Figura& f, size_t quadros) {
+    for (const Nomeado& n : nomeados()) {
+        if (n.entrada != entrada || n.item != item) continue;
+        const std::string esperado = n.nome ? n.nome : nomeNumerado(entrada, item);
+        const std::string onde = "entry " + std::to_string(entrada) + " item " + std::to_string(item);
+        if (f.nome != esperado) falha(onde + " is " + f.nome + ", the game names it " + esperado);
+        if (n.quadros > 0 && (!f.animacao || quadros != static_cast<size_t>(n.quadros)))
+            falha(onde + " (" + f.nome + ") should be an animation of " + std::to_string(n.quadros) + " frames");
+        if (n.quadros == 0 && f.animacao) falha(onde + " (" + f.nome + ") should be a single picture");
+        return;
+    }
+    falha("entry " + std::to_string(entrada) + " item " + std::to_string(item) + " (" + f.nome +
+          ") has no name in frame/recursos.h");
+}
+
 // A picture entry: single pictures and animations (nested, one frame each).
-Objeto entrada(const std::string& nome, const std::vector<Figura>& figuras, std::vector<Objeto> depois = {},
+Objeto entrada(int id, const std::string& nome, const std::vector<Figura>& figuras, std::vector<Objeto> depois = {},
                const std::string& nomeFinal = "") {
+    if (static_cast<int>(figuras.size()) != itensNomeados(id))
+        falha(nome + " has " + std::to_string(figuras.size()) + " pictures, the game names " +
+              std::to_string(itensNomeados(id)));
     std::vector<Objeto> itens;
     for (size_t i = 0; i < figuras.size(); ++i) {
         char pre[24];
         std::snprintf(pre, sizeof pre, "%02zu_", i);
         const Figura& f = figuras[i];
         std::vector<Quadro> qs = f.desenha();
+        confereItem(id, static_cast<int>(i), f, qs.size());
         const std::string base = nome + pre + f.nome;
         if (!f.animacao) {
             if (qs.size() != 1) falha(base + " should be one picture");
@@ -208,8 +352,16 @@ Objeto entrada(const std::string& nome, const std::vector<Figura>& figuras, std:
 
 Objeto amostras() {
     std::vector<Objeto> itens;
+    // The samples in the order the game names them.
+    static const char* const nomes[AMOSTRA_NUM_ITENS] = {
+        "bone",     "dialogbox",    "easteregg", "hardhit",   "icebreak", "icecrack", "menuback", "menuok",
+        "menuover", "menuplay", "paredequebra", "pioletar",  "piolethit", "passo_a",  "passo_b"};
+    static_assert(AMOSTRA_PASSO_B == AMOSTRA_NUM_ITENS - 1, "samples in item order");
+    if (catalogoSons().size() != AMOSTRA_NUM_ITENS) falha("the samples are not the ones the game names");
     int i = 0;
     for (const auto& s : catalogoSons()) {
+        if (std::string(s.nome) != nomes[i])
+            falha("sample " + std::to_string(i) + " is " + s.nome + ", the game names it " + nomes[i]);
         char arq[64];
         std::snprintf(arq, sizeof arq, "som%02d_%s.wav", i++, s.nome);
         if (!gravaWav(trabalho + "/" + arq, nivelado(s))) falha(std::string("could not write ") + arq);
@@ -259,17 +411,17 @@ int main(int argc, char** argv) {
 
     std::printf("resources.dat:\n");
     Objeto raiz = arquivo("resources", {
-        entrada("olek", figurasOlek()),
+        entrada(DADOS_OLEK, "olek", figurasOlek()),
         amostras(),
-        entrada("cenario", figurasCenario()),
+        entrada(DADOS_CENARIO, "cenario", figurasCenario()),
         // Balloon text: printable ASCII, 12 px line, narrow enough for 49
         // characters in 348 px.
         fonte({ttf, 10, 32, 126, 12, 9, 0}, "FONTALTEMPESTA"),
         // Gauge and clock digits: 6 px cells, 8 px tall.
         fonte({caminhoFace(Face::MonoNegrito), 10, '0', '9', 8, 8, 6}, "FONTO2"),
-        entrada("gfx", figurasGfx()),
-        entrada("gui", figurasGui(), {{Objeto::Tipo::Dados, "tempestaseven", "", -1, -1, {}}}, "GUI"),
-        entrada("gaspor", figurasGaspor()),
+        entrada(DADOS_GFX, "gfx", figurasGfx()),
+        entrada(DADOS_GUI, "gui", figurasGui(), {{Objeto::Tipo::Dados, "tempestaseven", "", -1, -1, {}}}, "GUI"),
+        entrada(DADOS_GASPOR, "gaspor", figurasGaspor()),
     });
     fechaFaces();
 
@@ -289,7 +441,7 @@ int main(int argc, char** argv) {
     DATAFILE* d = load_datafile(pronto.c_str());
     int n = 0;
     while (d && d[n].type != DAT_END) ++n;
-    if (!d || n != 8) falha("the packed archive does not load with 8 entries");
+    if (!d || n != DADOS_NUM_ENTRADAS) falha("the packed archive does not load with its 8 entries");
     unload_datafile(d);
 
     fs::create_directories(fs::path(saida).parent_path(), ec);

@@ -1,40 +1,20 @@
 // Drawing of the visible terrain lines: textured strips along each segment,
-// walls, cracking and broken ice, spikes and textured polygons. Also the
-// catalogue's blood stain and the debris of a broken false wall.
+// walls, cracking and broken ice, spikes and textured polygons.
 #include <cmath>
 #include <new>
 
+#include "frame/acesso_dados.h"
 #include "frame/auxiliar.h"
-#include "frame/interface.h"
+#include "frame/poligono_textura.h"
 #include "frame/sprites.h"
-#include "terrain/estruturas.h"
+#include "terrain/erros.h"
+#include "terrain/linha.h"
 
 namespace {
 
-// Scenery pictures (entry 2 of "resources.dat").
-enum {
-    CEN_DETRITO1 = 0,
-    CEN_ESPINHOS = 6,
-    CEN_GELO = 13,
-    CEN_GELO2 = 14,
-    CEN_CACO1 = 15,
-    CEN_MANCHA1 = 20,
-    CEN_MANCHA2 = 21,
-    CEN_BORDA = 26,
-    CEN_CHAO = 27,
-    CEN_EQUILIBRIO = 28,
-    CEN_PAREDE_DIR = 30,
-    CEN_PAREDE_ESQ = 31,
-    CEN_TETO = 32
-};
-
 BITMAP* cenario(int item) { return bitmapDados(DADOS_CENARIO, item); }
 
-BITMAP* quadroCenario(int item, int quadro) {
-    const DATAFILE* cen = static_cast<const DATAFILE*>(_G_dados[DADOS_CENARIO].dat);
-    const DATAFILE* quadros = static_cast<const DATAFILE*>(cen[item].dat);
-    return static_cast<BITMAP*>(quadros[quadro].dat);
-}
+BITMAP* quadroCenario(int item, int quadro) { return quadroDados(DADOS_CENARIO, item, quadro); }
 
 unsigned int relogio() { return static_cast<unsigned int>(RLG_elapsed_time); }
 
@@ -159,7 +139,7 @@ void LinhaCen::avancaRachadura() {
 
 // The shards fall under gravity until they are off the bottom of the block.
 bool LinhaCen::caiCacos() {
-    if (posyGeloCaco >= 340) return false;
+    if (posyGeloCaco >= NADA_ABAIXO) return false;
     velyGeloCaco += 380 * RLG_dt;
     posyGeloCaco += velyGeloCaco * RLG_dt;
     return true;
@@ -293,61 +273,4 @@ void LinhaCen::desenha(BITMAP* contexto) {
         line(contexto, static_cast<int>(a->posx), static_cast<int>(a->posy), static_cast<int>(b->posx),
              static_cast<int>(b->posy), cor);
     }
-}
-
-// ---------------------------------------------------------------------------
-// Blood stain and false-wall debris
-
-void Catalogo::desenhaManchaSangue(BITMAP* contexto) {
-    if (mancha.posx == 440 && mancha.posy == 340) return;
-    int item;
-    if (mancha.tipo == 1)
-        item = CEN_MANCHA1;
-    else if (mancha.tipo == 2 || mancha.tipo == 3)
-        item = CEN_MANCHA2;
-    else
-        return;
-    draw_sprite(contexto, cenario(item), mancha.posx, mancha.posy);
-}
-
-void Catalogo::desenhaDetritos(BITMAP* contexto, double posx) {
-    // Offsets of the six pieces from the wall's x and the debris height, one
-    // layout per false wall; the first wall has no sixth piece.
-    struct Peca {
-        int x, y;
-    };
-    static const Peca parede144[5] = {{8, 3}, {22, 20}, {4, 51}, {0, 29}, {23, 42}};
-    static const Peca parede159[6] = {{4, 0}, {57, 1}, {49, 29}, {6, 47}, {30, 60}, {21, 16}};
-    static const int amplitude[6] = {5, 5, 4, 3, 2, 4};
-
-    const Peca* pecas;
-    int quantPecas;
-    if (posx == 144.0) {
-        pecas = parede144;
-        quantPecas = 5;
-    } else if (posx == 159.0) {
-        pecas = parede159;
-        quantPecas = 6;
-    } else {
-        return;  // no false wall stands anywhere else
-    }
-
-    if (posyDetritos >= 340) return;
-    velyDetritos += 380 * RLG_dt;
-    posyDetritos += velyDetritos * RLG_dt;
-
-    int jitter[6];
-    for (int i = 0; i < 6; ++i) jitter[i] = static_cast<int>(amplitude[i] * aleatorioUnif());
-
-    // Hidden in one frame whenever more than 29 ms have passed since the last
-    // hidden one: they flicker as they fall.
-    if (relogio() - cronoDetritos > 29u) {
-        cronoDetritos = relogio();
-        return;
-    }
-
-    const int X = static_cast<int>(posx);
-    const int Y = static_cast<int>(posyDetritos);
-    for (int i = 0; i < quantPecas; ++i)
-        draw_sprite(contexto, cenario(CEN_DETRITO1 + i), X + pecas[i].x, Y + pecas[i].y + jitter[i]);
 }

@@ -1,6 +1,0 @@
-#include "frame/main.h"
-
-#include <allegro.h>
-
-int main(void) { return executa_jogo(); }
-END_OF_MAIN()
