@@ -8,41 +8,20 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/interface.h"
+#include "frame/acesso_dados.h"
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
-#include "terrain/estruturas.h"
+#include "terrain/catalogo.h"
+#include "terrain/desenho_bloco.h"
 #include "tests/apoio.h"
 #include "tests/juncoes_apoio.h"
 
 namespace {
 
-const int CEN_FUNDO = 12;  // the backdrop of the scenery entry
-
 void desenhaBloco(BITMAP* b, Catalogo& c) {
-    clear_to_color(b, makecol(101, 105, 135));
-    draw_sprite(b, bitmapDados(DADOS_CENARIO, CEN_FUNDO), 0, 0);
-    for (int i = 0; i < c.depoisUltimoPoligono; ++i) c.poligono[i].desenhaPoligono(b);
-    for (int i = 0; i < c.depoisUltima; ++i) {
-        LinhaCen& l = c.linha[i];
-        if (l.tipo == LC_TIPO_TETO) l.desenhaTeto(b);
-        if (l.tipo == LC_TIPO_PAREDE_ESQ || l.tipo == LC_TIPO_PAREDE_DIR) l.desenhaParede(b);
-    }
-    for (int i = 0; i < c.depoisUltima; ++i) {
-        LinhaCen& l = c.linha[i];
-        switch (l.tipo) {
-            case LC_TIPO_PISO: l.desenhaChao(b); break;
-            case LC_TIPO_EQUILIBRIO: l.desenhaEquilibrio(b); break;
-            case LC_TIPO_ESPINHOS: l.desenhaEspinhos(b); break;
-            case LC_TIPO_GELO:
-            case LC_TIPO_GELO_OFF: l.desenhaGelo(b); break;
-            default: break;
-        }
-    }
-    if (c.depoisUltima > 0 && (c.linha[0].tipo == LC_TIPO_GELO2 || c.linha[0].tipo == LC_TIPO_GELO2_OFF))
-        c.linha[0].desenhaGelo2(b);
-    c.desenhaManchaSangue(b);
+    desenhaCeuEFundo(b);
+    desenhaTerrenoBloco(b, c);
 }
 
 std::string pastaImagens() {
