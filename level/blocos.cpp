@@ -255,26 +255,119 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     {{}, SEM_MANCHA},
     // 23 BLOCO_M1_7: medium part 1 is never placed; no terrain
     {{}, SEM_MANCHA},
-    // 24 BLOCO_M2_1: to be laid out
-    {{}, SEM_MANCHA},
-    // 25 BLOCO_M2_2: to be laid out
-    {{}, SEM_MANCHA},
-    // 26 BLOCO_M2_3: to be laid out
-    {{}, SEM_MANCHA},
-    // 27 BLOCO_M2_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 28 BLOCO_M2_5: to be laid out
-    {{}, SEM_MANCHA},
-    // 29 BLOCO_M2_6: to be laid out
-    {{}, {true, 80, 234, 3}},
-    // 30 BLOCO_M2_7: to be laid out
-    {{}, SEM_MANCHA},
-    // 31 BLOCO_M2_8: to be laid out
-    {{}, SEM_MANCHA},
-    // 32 BLOCO_M2_9: to be laid out
-    {{}, SEM_MANCHA},
-    // 33 BLOCO_M2_10: to be laid out
-    {{}, SEM_MANCHA},
+    // 24 BLOCO_M2_1
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 195}, {180, 192}, {212, 191}, {260, 190}, {330, 188}, {400, 190}, {420, 190}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, 195}, {156, 250}, {160, 280}, {160, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 190}, {400, 190}, {330, 188}, {260, 190}, {212, 191}, {180, 192}, {150, 195}, {156, 250}, {160, 280}, {160, 320}, {100, 320}, {100, 280}, {96, 240}, {80, 180}, {70, 120}, {90, 80}, {150, 60}, {240, 56}, {320, 70}, {380, 100}, {400, 110}, {420, 112}, {420, -20}, {-20, -20}, {-20, 330}, {430, 330}, {430, 190}}},
+     },
+     SEM_MANCHA},
+    // 25 BLOCO_M2_2
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{350, 130}, {356, 180}, {340, 236}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{340, 236}, {338, 262}, {336, 280}, {336, 320}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 190}, {0, 190}, {20, 190}, {100, 194}, {200, 198}, {300, 200}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{300, 200}, {304, 240}, {306, 280}, {306, 320}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{330, 256}, {350, 256}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 108}, {0, 110}, {20, 112}, {100, 100}, {200, 90}, {300, 100}, {350, 130}, {356, 180}, {340, 236}, {338, 262}, {336, 280}, {336, 320}, {420, 320}, {420, -20}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 190}, {0, 190}, {20, 190}, {100, 194}, {200, 198}, {300, 200}, {304, 240}, {306, 280}, {306, 320}, {-20, 320}}},
+     },
+     SEM_MANCHA},
+    // 26 BLOCO_M2_3
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 40}, {104, 120}, {110, 200}, {116, 250}, {120, 280}, {120, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 20}, {158, 100}, {160, 160}, {164, 211}, {166, 250}, {170, 280}, {170, 320}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{116, 211}, {164, 211}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {100, 40}, {104, 120}, {110, 200}, {116, 250}, {120, 280}, {120, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 20}, {158, 100}, {160, 160}, {164, 211}, {166, 250}, {170, 280}, {170, 320}, {420, 320}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 27 BLOCO_M2_4
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{306, -20}, {306, 20}, {302, 100}, {300, 200}, {300, 280}, {300, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{336, -20}, {336, 20}, {334, 120}, {332, 225.1}, {330, 280}, {330, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{306, -20}, {306, 20}, {302, 100}, {300, 200}, {300, 280}, {300, 320}, {-20, 320}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{336, -20}, {336, 20}, {334, 120}, {332, 225.1}, {330, 280}, {330, 320}, {420, 320}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 28 BLOCO_M2_5
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{110, 130}, {160, 104}, {240, 96}, {320, 104}, {400, 120}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 244}, {220, 240}, {300, 242}, {380, 240}, {400, 240}, {420, 240}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, 244}, {146, 266}, {150, 280}, {150, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{400, 120}, {320, 104}, {240, 96}, {160, 104}, {110, 130}, {92, 180}, {96, 240}, {100, 280}, {100, 320}, {-20, 320}, {-20, -20}, {420, -20}, {420, 120}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 240}, {400, 240}, {380, 240}, {300, 242}, {220, 240}, {150, 244}, {146, 266}, {150, 280}, {150, 320}, {420, 320}}},
+     },
+     SEM_MANCHA},
+    // 29 BLOCO_M2_6
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 240}, {0, 240}, {40, 238}, {80, 234}, {120, 210}, {150, 180}, {180, 168}, {220, 166}, {280, 170}, {340, 172}, {400, 172}, {420, 172}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{150, 109}, {198, 109}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 20}, {236, 60}, {212, 90}, {198, 109}, {200, 114}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{200, 114}, {250, 116}, {300, 122}, {360, 120}, {400, 120}, {420, 120}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 172}, {400, 172}, {340, 172}, {280, 170}, {220, 166}, {180, 168}, {150, 180}, {120, 210}, {80, 234}, {40, 238}, {0, 240}, {-20, 240}, {-30, 240}, {-30, 120}, {0, 120}, {30, 116}, {90, 100}, {150, 60}, {180, 20}, {180, -20}, {-40, -20}, {-40, 330}, {420, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 20}, {236, 60}, {212, 90}, {198, 109}, {200, 114}, {250, 116}, {300, 122}, {360, 120}, {400, 120}, {420, 120}, {420, -20}}},
+     },
+     {true, 80, 234, 3}},
+    // 30 BLOCO_M2_7
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{120, -20}, {120, 20}, {118, 60}, {116, 96}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 120}, {0, 120}, {60, 112}, {116, 96}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{170, -20}, {170, 20}, {172, 60}, {176, 100}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{176, 100}, {230, 108}, {300, 114}, {360, 118}, {400, 120}, {420, 120}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {0, 172}, {20, 172}, {60, 172}, {100, 172}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 172}, {97, 220}, {100, 270}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{102, 262}, {136, 264}, {170, 262}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{172, 172}, {175, 220}, {172, 270}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{172, 172}, {210, 172}, {234.1, 172}, {252, 172}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{252, 172}, {250, 220}, {252, 280}, {252, 300}, {258, 347}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{291, 172}, {340, 172}, {400, 172}, {420, 172}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{291, 172}, {294, 220}, {291, 280}, {291, 300}, {285, 365}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{100, 172}, {172, 172}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{252, 172}, {291, 172}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{40, 180}, {40, 330}, {430, 330}, {430, -30}, {40, -30}, {40, 100}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {120, -20}, {120, 20}, {118, 60}, {116, 96}, {60, 112}, {0, 120}, {-20, 120}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{170, -20}, {170, 20}, {172, 60}, {176, 100}, {230, 108}, {300, 114}, {360, 118}, {400, 120}, {420, 120}, {420, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {0, 172}, {20, 172}, {60, 172}, {100, 172}, {97, 220}, {100, 270}, {102, 262}, {136, 264}, {170, 262}, {172, 270}, {175, 220}, {172, 172}, {210, 172}, {234.1, 172}, {252, 172}, {250, 220}, {252, 280}, {252, 300}, {258, 347}, {-20, 347}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 172}, {400, 172}, {340, 172}, {291, 172}, {294, 220}, {291, 280}, {291, 300}, {285, 365}, {420, 365}}},
+     },
+     SEM_MANCHA},
+    // 31 BLOCO_M2_8
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{300, -20}, {300, 20}, {298, 60}, {300, 92.1}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 120}, {0, 120}, {20, 120}, {100, 116}, {200, 110}, {253.1, 100}, {300, 92.1}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{330, -20}, {330, 20}, {334, 100}, {332, 150}, {332, 186}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {0, 172}, {20, 172}, {100, 176}, {200, 178}, {249.1, 178}, {300, 178}, {330, 176}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{300, -20}, {300, 20}, {298, 60}, {300, 92.1}, {253.1, 100}, {200, 110}, {100, 116}, {20, 120}, {0, 120}, {-20, 120}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{330, -20}, {330, 20}, {334, 100}, {332, 150}, {332, 186}, {330, 176}, {300, 178}, {249.1, 178}, {200, 178}, {100, 176}, {20, 172}, {0, 172}, {-20, 172}, {-20, 320}, {420, 320}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 32 BLOCO_M2_9
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{70, 156}, {140, 152}, {200, 150}, {260, 152}, {316, 158}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, -20}, {150, 20}, {154, 60}, {156, 96}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{156, 96}, {200, 90}, {250, 84}, {300, 84}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, true, 0, {{300, 84}, {340, 80}, {370, 82}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{370, 82}, {372, 110}, {350, 140}, {318, 160}, {324, 170}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{340, 112}, {376, 112}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {96, 60}, {80, 110}, {70, 156}, {140, 152}, {200, 150}, {260, 152}, {316, 158}, {324, 170}, {420, 172}, {420, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, -20}, {150, 20}, {154, 60}, {156, 96}, {200, 90}, {250, 84}, {300, 84}, {340, 80}, {370, 82}, {372, 110}, {350, 140}, {318, 160}, {324, 170}, {420, 172}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 33 BLOCO_M2_10
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{160, 250}, {220, 246}, {300, 250}, {380, 254}, {400, 254}, {420, 254}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, 250}, {160, 280}, {160, 320}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{110, 116}, {200, 108}, {300, 112}, {360, 116}, {400, 120}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{90, 250}, {90, 100}, {430, 100}, {430, 330}, {160, 330}, {160, 250}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 254}, {400, 254}, {380, 254}, {300, 250}, {220, 246}, {160, 250}, {160, 280}, {160, 320}, {90, 320}, {90, 280}, {90, 200}, {96, 140}, {110, 116}, {200, 108}, {300, 112}, {360, 116}, {400, 120}, {402, 119}, {420, -20}, {-20, -20}, {-20, 330}, {430, 330}, {430, 254}}},
+     },
+     SEM_MANCHA},
     // 34 BLOCO_M2_11
     {{
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{0, 120}, {56, 101}, {82, 98}, {221, 101}, {253, 107}}},
