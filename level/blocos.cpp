@@ -11,6 +11,29 @@
 // the lines they lie along, so that the drawn rock and the collision lines
 // meet exactly.
 //
+// Where the parts meet (the easy and medium parts, 4-18 and 24-42). Every
+// block on one side of a join between parts presents the same edge, so that
+// it fits every block it can meet on the other side in any map:
+// - introduction -> easy (bottom of 3 -> top of 5, 8, 12): block 3's right
+//   wall goes on at x 208.45 ({208.45, 0}, {208, 10}, ...), rock right of it,
+//   open sky from x 0 to 208.45.
+// - easy -> medium (bottom of 7, 11, 16 -> top of 29, 35): a right wall
+//   straight down at x 260 from 20 px above the edge to 20 px below it, rock
+//   right of it; bare rock left of x 180 (its face straight at x 180 across
+//   the edge); open sky between, no backdrop.
+// - medium -> hard (bottom of 33, 41 -> top of 44, 52): a right wall
+//   straight down at x 160 from 20 px above the edge to 20 px below it, rock
+//   right of it; bare rock left of x 90 (its face straight at x 90); open sky
+//   between, no backdrop.
+// - The sides that meet another part only in some maps (right of 5, 10, 14
+//   and of 7, 11, 16; bottom of 6 and 15; left of 24 and 26; top of 28) are
+//   rock from end to end, as is every side that faces an empty cell.
+// - Block 34 (given) is met by 30 above (left wall x 252, right wall x 291)
+//   and by 33 on its left (rock down to y 120, the floor at y 254).
+// Inside a part the neighbours share a floor height or a wall's x exactly;
+// a floor that leaves by a side runs 20 px past the edge, a wall that leaves
+// by the top or bottom 20 px past it.
+//
 // Rows without entries, other than 0 and 19-23, are still to be laid out; the
 // stains of their blocks are already in place.
 
