@@ -14,7 +14,6 @@
 
 namespace {
 
-
 const double DISTANCIA_DO_PROTAGONISTA = 68.3;  // he keeps this far below Olek
 // Olek's climb down stops him exactly 68.3 above Gaspor; the difference of
 // the two heights then comes out a rounding error above or below 68.3. Taken
@@ -77,25 +76,7 @@ void Coadjuvante::trocarAnimacao(short novoEst) {
 void Coadjuvante::conectaNaLinha(LinhaCen* linha) {
     if (!linha) return;
     linhaGuia = linha;
-    switch (linha->tipo) {
-        case LC_TIPO_PISO:
-        case LC_TIPO_EQUILIBRIO:
-        case LC_TIPO_GELO:
-            posy = linha->interpolaPiso(posx, true);
-            break;
-        case LC_TIPO_PAREDE_ESQ:
-        case LC_TIPO_PAREDE_DIR: {
-            // Below the wall's foot he is lifted onto it.
-            ApontadorPontoCen fim = linha->obtemExtremo(false);
-            if (fim && posy > fim->posy) posy = fim->posy - 37.3;
-            // Above the wall's top there is no x to take: he keeps his own.
-            const double x = linha->interpolaParede(posy);
-            if (x != PAREDE_NENHUMA_ESQ && x != PAREDE_NENHUMA_DIR) posx = x;
-            break;
-        }
-        default:
-            break;
-    }
+    poeNaLinha(linha, posx, posy);
 }
 
 void Coadjuvante::atualizaMotor() {

@@ -41,6 +41,31 @@ inline bool ehParedeLinha(const LinhaCen* l) {
     return l && (l->tipo == LC_TIPO_PAREDE_ESQ || l->tipo == LC_TIPO_PAREDE_DIR);
 }
 
+// Where a climber stands once attached to a line: on a floor-like line his
+// feet take its height (kept when the line does not reach under him); on a
+// wall, lifted onto it when below its foot, his x is the wall's at that
+// height (kept above its top). Both climbers attach this way.
+inline void poeNaLinha(LinhaCen* linha, double& posx, double& posy) {
+    switch (linha->tipo) {
+    case LC_TIPO_PISO:
+    case LC_TIPO_EQUILIBRIO:
+    case LC_TIPO_GELO:
+    case LC_TIPO_GELO2:
+        posy = alturaOuMantem(linha, posx, posy);
+        break;
+    case LC_TIPO_PAREDE_ESQ:
+    case LC_TIPO_PAREDE_DIR: {
+        PontoCen* baixo = linha->obtemExtremo(false);
+        if (baixo && posy > baixo->posy) posy = baixo->posy - 37.3;
+        const double x = linha->interpolaParede(posy);
+        if (x != PAREDE_NENHUMA_ESQ && x != PAREDE_NENHUMA_DIR) posx = x;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 inline double distancia(double x, double y, const PontoCen* p) {
     return std::sqrt((x - p->posx) * (x - p->posx) + (y - p->posy) * (y - p->posy));
 }

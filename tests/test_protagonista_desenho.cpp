@@ -369,3 +369,33 @@ TEST_F(DesenhoOlek, EquilibrioTroncoPelaInclinacao) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesenhoOlek, MeioForaDaTelaDesenhaSoAParteDeDentro) {
+    // Every state, both facings, turned on a wall, with the effects and the
+    // trail, his feet just past the target's top-left corner: the pictures
+    // start at negative positions and are clipped.
+    LinhaTeste parede(LC_TIPO_PAREDE_DIR, {{-20, -40}, {0, 0}, {-20, 40}});
+    for (const CasoTempo& c : casosTempo()) {
+        for (char d : {1, -1}) {
+            SCOPED_TRACE(std::string(c.nome) + (d == 1 ? " facing right" : " facing left"));
+            olek.estado = c.estado;
+            olek.direcao = d;
+            olek.posx = 1.5, olek.posy = 4.5, olek.posyAnt = -3;
+            olek.linhaGuia = &parede.l;
+            olek.stamina = 0.01;
+            olek.mostra_Db = olek.mostra_Sp = true;
+            olek.mostra_Shh = 2;
+            olek.pos_Db[0] = olek.pos_Sp[0] = olek.pos_Shh[0] = -2;
+            olek.pos_Db[1] = olek.pos_Sp[1] = olek.pos_Shh[1] = 3;
+            desenha(100000);
+            const Caixa caixa = caixaDesenhada(tela, FUNDO);
+            EXPECT_EQ(caixa.x0, 0);
+            EXPECT_EQ(caixa.y0, 0);
+            EXPECT_LT(caixa.x1, 24);  // the right-hand landing puff reaches furthest
+        }
+    }
+}
+
+}  // namespace
