@@ -1,0 +1,57 @@
+// The easy parts crossed by a scripted player with the real motor: from the
+// part's checkpoint to the top of the medium part, alive, each step reacting
+// to where he is and what he is doing. Each test reports the part's time and
+// the lowest oxygen.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "tests/rota_apoio.h"
+
+namespace {
+
+void relata(const char* parte, Rota& r) {
+    std::cout << "[ route    ] " << parte << ": " << r.segundos() << " s, lowest oxygen " << r.menorOxigenio() << "\n";
+}
+
+}  // namespace
+
+// Easy part 1: down from block 5's checkpoint, left through 4 over the beam,
+// down to 6, the ice step, the pillar, then 7 and its shaft.
+TEST(RotasFaceis, ParteFacil1) {
+    Rota r(0.1, 0.25, 0.25, BLOCO_F1_2, 120, 10, ESTADO_PAREDE, 1);
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 114, BLOCO_F1_2)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 296, BLOCO_F1_1)) << r.onde();
+    // Over the beam above the pit.
+    ASSERT_TRUE(r.rodaAte(equilibrista(r.alpinista(), soEsq()),
+                          [](const Protagonista& p) { return noPiso(p) && p.posx < 236; }))
+        << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 104, BLOCO_F1_1)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_F1_3);
+    ASSERT_TRUE(r.andaAte(+1, 224, BLOCO_F1_3)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    // Down the wall onto the ice; it breaks under him and he drops to the floor below.
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.posy > 230 && !(p.estado == ESTADO_CAINDO); }, 400))
+        << r.onde();
+    ASSERT_TRUE(r.firma()) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 320, BLOCO_F1_3)) << r.onde();
+    ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
+    ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 368, BLOCO_F1_3)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    if (naParede(r.p())) {
+        ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    }
+    ASSERT_TRUE(r.andaAte(+1, 30, BLOCO_F1_4)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 222, BLOCO_F1_4)) << r.onde();
+    ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M2_6; })) << r.onde();
+    EXPECT_TRUE(naParede(r.p())) << r.onde();
+    relata("easy part 1", r);
+}
