@@ -135,6 +135,13 @@ bool Rota::saltaAChamine() {
     return naParede(p()) && static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]) != linhaAntes;
 }
 
+bool Rota::descansa(double abaixoDe) {
+    if (p().stamina >= abaixoDe) return true;
+    if (!noPiso(p()) && p().estado != ESTADO_AGACHADO) return false;
+    const bool ok = segura(soBaixo(), [](const Protagonista& q) { return q.stamina >= 0.98; }, 1000);
+    return ok && firma();
+}
+
 double Rota::segundos() const { return quadros_ * QUADRO_MS / 1000.0; }
 
 std::string Rota::onde() {

@@ -40,6 +40,9 @@ public:
     bool saltaAChamine();
     // Gets up after a landing and waits until he stands still.
     bool firma();
+    // On a floor with less oxygen than abaixoDe: crouches until it is back
+    // near full, as a player does before a long wall.
+    bool descansa(double abaixoDe = 0.8);
     // Waits without keys.
     void espera(int quadros);
 
