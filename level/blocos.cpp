@@ -288,13 +288,13 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      SEM_MANCHA},
     // 25 BLOCO_M2_2
     {{
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{350, 130}, {356, 180}, {340, 236}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{340, 236}, {338, 262}, {336, 280}, {336, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{350, 130}, {356, 180}, {334, 236}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{334, 236}, {334, 262}, {336, 280}, {336, 320}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 190}, {0, 190}, {20, 190}, {100, 194}, {200, 198}, {300, 200}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{300, 200}, {304, 240}, {306, 280}, {306, 320}}},
          {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{330, 256}, {350, 256}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 108}, {0, 110}, {20, 112}, {100, 100}, {200, 90}, {300, 100}, {350, 130}, {356, 180}, {340, 236}, {338, 262}, {336, 280}, {336, 320}, {420, 320}, {420, -20}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 108}, {0, 110}, {20, 112}, {100, 100}, {200, 90}, {300, 100}, {350, 130}, {356, 180}, {334, 236}, {334, 262}, {336, 280}, {336, 320}, {420, 320}, {420, -20}, {-20, -20}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 190}, {0, 190}, {20, 190}, {100, 194}, {200, 198}, {300, 200}, {304, 240}, {306, 280}, {306, 320}, {-20, 320}}},
      },
      SEM_MANCHA},

@@ -1,0 +1,101 @@
+// The medium parts crossed by a scripted player with the real motor, from
+// the part's first checkpoint to the top of the hard part: the ice, the
+// beams, the climb back up for the ladder, the chimney jumps, and the ladder
+// placed over the gap. Each test reports the part's time and lowest oxygen.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "tests/rota_apoio.h"
+
+namespace {
+
+void relata(const char* parte, Rota& r) {
+    std::cout << "[ route    ] " << parte << ": " << r.segundos() << " s, lowest oxygen " << r.menorOxigenio() << "\n";
+}
+
+bool sobreViga(const Protagonista& p) {
+    return p.estado == ESTADO_EQUILIBRIO || p.estado == ESTADO_EQUILIBRIOMOV || p.estado == ESTADO_QUEDABORDA ||
+           p.estado == ESTADO_BORDA || p.estado == ESTADO_BORDALEVANTANDO;
+}
+
+// Across a beam that way until he stands on a floor past x.
+bool cruzaViga(Rota& r, int lado, double alem) {
+    return r.rodaAte(equilibrista(r.alpinista(), lado > 0 ? soDir() : soEsq()), [lado, alem](const Protagonista& p) {
+        return noPiso(p) && (lado > 0 ? p.posx > alem : p.posx < alem);
+    });
+}
+
+// Slot 2 (the ladder) chosen: up shows the selector, a second up moves to it.
+bool escolheEscada(Rota& r) {
+    r.rodaAte(emPassos({{1, soCima()}, {1, nada()}, {1, soCima()}, {1, nada()}}), [](const Protagonista&) { return false; },
+              4);
+    return r.p().itemAtual == 2;
+}
+
+}  // namespace
+
+// Medium part 2: 29's ice, the tunnel over the two beams to 31, up the long
+// chimney to 25 and 24 for the ladder, down 26's ice onto the beam of 30,
+// into 34 by the chimney, the ladder over the gap, and 33's shaft.
+TEST(RotasMedias, ParteMedia2) {
+    Rota r(0.1, 0.25, 0.25, BLOCO_M2_6, 120, 10, ESTADO_PAREDE, 1);
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    EXPECT_LT(r.p().posy, 112) << "he stands on the ice";
+    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.posy > 150 && p.estado != ESTADO_CAINDO; }, 400))
+        << r.onde();
+    ASSERT_TRUE(r.firma() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 96, BLOCO_M2_7)) << r.onde();
+    ASSERT_TRUE(cruzaViga(r, +1, 175)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 250, BLOCO_M2_7)) << r.onde();
+    ASSERT_TRUE(cruzaViga(r, +1, 294)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 400, BLOCO_M2_8)) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_M2_8);
+    // Up the chimney of 31, 27 and 25 on its right-hand wall.
+    ASSERT_TRUE(r.descansa(0.9)) << r.onde();
+    ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
+    ASSERT_TRUE(r.segura(soCima(), [&r](const Protagonista& p) { return r.bloco() == BLOCO_M2_2 && p.posy < 262; }, 6000))
+        << r.onde();
+    ASSERT_TRUE(r.segura(soCima(), [](const Protagonista& p) { return p.estado == ESTADO_PAREDE; }, 200)) << r.onde();
+    ASSERT_TRUE(r.saltaAChamine()) << r.onde();
+    ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
+    // Left into 24, over the ladder, to the floor's end.
+    ASSERT_TRUE(r.andaAte(-1, 154, BLOCO_M2_1)) << r.onde();
+    EXPECT_TRUE(r.p().temEscada) << r.onde();
+    EXPECT_FALSE(r.fase().escada1Disponivel);
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    // Down into 26 and onto its ice; when it breaks he drops through to the
+    // beam of 30 and hangs from it.
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_M2_3);
+    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return sobreViga(p); }, 600)) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_M2_7);
+    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.estado == ESTADO_BORDA; }, 200)) << r.onde();
+    r.espera(50);
+    ASSERT_TRUE(r.segura(soCima(), [](const Protagonista& p) {
+        return p.estado == ESTADO_EQUILIBRIO || p.estado == ESTADO_EQUILIBRIOMOV;
+    }, 300)) << r.onde();
+    ASSERT_TRUE(cruzaViga(r, +1, 175)) << r.onde();
+    ASSERT_TRUE(r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 246, BLOCO_M2_7)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    // Down the left wall of the chimney into 34, across to its right wall.
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista& p) { return r.bloco() == BLOCO_M2_11 && p.posy > 50; }))
+        << r.onde();
+    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.estado == ESTADO_PAREDE; }, 50)) << r.onde();
+    ASSERT_TRUE(r.saltaAChamine()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 240, BLOCO_M2_11)) << r.onde();
+    ASSERT_TRUE(r.descansa(0.9)) << r.onde();
+    ASSERT_TRUE(escolheEscada(r)) << r.onde();
+    r.espera(80);
+    ASSERT_TRUE(r.segura(soAcao(), [&r](const Protagonista&) { return r.fase().escada1Usada; }, 3)) << r.onde();
+    r.espera(5);
+    ASSERT_TRUE(r.andaAte(-1, 228, BLOCO_M2_11)) << r.onde();
+    ASSERT_TRUE(cruzaViga(r, -1, 136)) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 164, BLOCO_M2_10)) << r.onde();
+    ASSERT_TRUE(r.descansa(0.9)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_D1_2; })) << r.onde();
+    relata("medium part 2", r);
+}
