@@ -99,3 +99,80 @@ TEST(RotasMedias, ParteMedia2) {
     ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_D1_2; })) << r.onde();
     relata("medium part 2", r);
 }
+
+// Medium part 3: 35's straight wall past the ice, the slab, the overhang and
+// the steps of 36, 37's ice, the chimney of 38 up to the ladder in 39, back
+// down to 40, the ladder over its gap, up the pillar and down to 42 and 41.
+TEST(RotasMedias, ParteMedia3) {
+    Rota r(0.1, 0.75, 0.25, BLOCO_M3_1, 120, 10, ESTADO_PAREDE, 1);
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_M3_2) << "the ice of 35 is out of his way";
+    EXPECT_TRUE(r.fase().geloEm(r.fase().encontra(BLOCO_M3_1, true), r.fase().encontra(BLOCO_M3_1, false)));
+    ASSERT_TRUE(r.andaAte(-1, 64, BLOCO_M3_2)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 200, BLOCO_M3_2)) << r.onde();
+    ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
+    ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 296, BLOCO_M3_2)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    if (naParede(r.p())) {
+        ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    }
+    ASSERT_TRUE(r.andaAte(+1, 360, BLOCO_M3_2)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_M3_3);
+    ASSERT_TRUE(r.andaAte(-1, 134, BLOCO_M3_3)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    EXPECT_LT(r.p().posy, 136) << "he stands on the ice";
+    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.posy > 170 && p.estado != ESTADO_CAINDO; }, 400))
+        << r.onde();
+    ASSERT_TRUE(r.firma() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 336, BLOCO_M3_3)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    if (naParede(r.p())) {
+        ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    }
+    ASSERT_TRUE(r.andaAte(+1, 342, BLOCO_M3_4)) << r.onde();
+    // Down the left wall of the chimney, across, and up to the way into 39.
+    ASSERT_TRUE(r.descansa(0.9)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.saltaAChamine()) << r.onde();
+    ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 300, BLOCO_M3_5)) << r.onde();
+    ASSERT_TRUE(r.descansa(0.9)) << r.onde();
+    ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
+    ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 150, BLOCO_M3_5)) << r.onde();
+    EXPECT_TRUE(r.p().temEscada) << r.onde();
+    // Back to 38 and down the chimney into 40.
+    ASSERT_TRUE(r.andaAte(-1, 124, BLOCO_M3_5)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 380, BLOCO_M3_4)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.9)) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_M3_6);
+    ASSERT_TRUE(r.andaAte(-1, 350, BLOCO_M3_6)) << r.onde();
+    ASSERT_TRUE(escolheEscada(r)) << r.onde();
+    r.espera(80);
+    ASSERT_TRUE(r.segura(soAcao(), [&r](const Protagonista&) { return r.fase().escada1Usada; }, 3)) << r.onde();
+    r.espera(5);
+    ASSERT_TRUE(r.andaAte(-1, 340, BLOCO_M3_6)) << r.onde();
+    ASSERT_TRUE(cruzaViga(r, -1, 262)) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 100, BLOCO_M3_6)) << r.onde();
+    ASSERT_TRUE(r.descansa(0.9)) << r.onde();
+    ASSERT_TRUE(r.agarraComPiolet(-1)) << r.onde();
+    ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 144, BLOCO_M3_6)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_M3_8);
+    ASSERT_TRUE(r.andaAte(-1, 164, BLOCO_M3_7)) << r.onde();
+    ASSERT_TRUE(r.descansa(0.9)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_D1_2; })) << r.onde();
+    relata("medium part 3", r);
+}
