@@ -33,13 +33,8 @@ bool escolheEscada(Rota& r) {
     return r.p().itemAtual == 2;
 }
 
-}  // namespace
-
-// Medium part 2: 29's ice, the tunnel over the two beams to 31, up the long
-// chimney to 25 and 24 for the ladder, down 26's ice onto the beam of 30,
-// into 34 by the chimney, the ladder over the gap, and 33's shaft.
-TEST(RotasMedias, ParteMedia2) {
-    Rota r(0.1, 0.25, 0.25, BLOCO_M2_6, 120, 10, ESTADO_PAREDE, 1);
+// From 29's checkpoint on the wall down the ice and through the tunnel into 31.
+void media2De29Ate31(Rota& r) {
     ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
     EXPECT_LT(r.p().posy, 112) << "he stands on the ice";
     ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.posy > 150 && p.estado != ESTADO_CAINDO; }, 400))
@@ -49,6 +44,10 @@ TEST(RotasMedias, ParteMedia2) {
     ASSERT_TRUE(cruzaViga(r, +1, 175)) << r.onde();
     ASSERT_TRUE(r.andaAte(+1, 250, BLOCO_M2_7)) << r.onde();
     ASSERT_TRUE(cruzaViga(r, +1, 294)) << r.onde();
+}
+
+// From the floor of 31 up the long chimney to 25 and left into 24, over the ladder to the floor's end.
+void media2De31Ate24(Rota& r) {
     ASSERT_TRUE(r.andaAte(+1, 400, BLOCO_M2_8)) << r.onde();
     EXPECT_EQ(r.bloco(), BLOCO_M2_8);
     // Up the chimney of 31, 27 and 25 on its right-hand wall.
@@ -59,8 +58,12 @@ TEST(RotasMedias, ParteMedia2) {
     ASSERT_TRUE(r.segura(soCima(), [](const Protagonista& p) { return p.estado == ESTADO_PAREDE; }, 200)) << r.onde();
     ASSERT_TRUE(r.saltaAChamine()) << r.onde();
     ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
-    // Left into 24, over the ladder, to the floor's end.
     ASSERT_TRUE(r.andaAte(-1, 154, BLOCO_M2_1)) << r.onde();
+}
+
+// From the end of 24's floor, carrying the ladder, down to the hard part.
+void media2De24AteOFim(Rota& r) {
+    // Left into 24, over the ladder, to the floor's end.
     EXPECT_TRUE(r.p().temEscada) << r.onde();
     EXPECT_FALSE(r.fase().escada1Disponivel);
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
@@ -97,14 +100,10 @@ TEST(RotasMedias, ParteMedia2) {
     ASSERT_TRUE(r.descansa(0.9)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
     ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_D1_2; })) << r.onde();
-    relata("medium part 2", r);
 }
 
-// Medium part 3: 35's straight wall past the ice, the slab, the overhang and
-// the steps of 36, 37's ice, the chimney of 38 up to the ladder in 39, back
-// down to 40, the ladder over its gap, up the pillar and down to 42 and 41.
-TEST(RotasMedias, ParteMedia3) {
-    Rota r(0.1, 0.75, 0.25, BLOCO_M3_1, 120, 10, ESTADO_PAREDE, 1);
+// From 35's checkpoint on the wall down through 36 and 37 into 38.
+void media3De35Ate38(Rota& r) {
     ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
     EXPECT_EQ(r.bloco(), BLOCO_M3_2) << "the ice of 35 is out of his way";
     EXPECT_TRUE(r.fase().geloEm(r.fase().encontra(BLOCO_M3_1, true), r.fase().encontra(BLOCO_M3_1, false)));
@@ -135,6 +134,10 @@ TEST(RotasMedias, ParteMedia3) {
     if (naParede(r.p())) {
         ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
     }
+}
+
+// From the floor of 38 across its chimney and up to the ladder in 39.
+void media3De38Ate39(Rota& r) {
     ASSERT_TRUE(r.andaAte(+1, 342, BLOCO_M3_4)) << r.onde();
     // Down the left wall of the chimney, across, and up to the way into 39.
     ASSERT_TRUE(r.descansa(0.9)) << r.onde();
@@ -147,6 +150,10 @@ TEST(RotasMedias, ParteMedia3) {
     ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
     ASSERT_TRUE(r.andaAte(+1, 150, BLOCO_M3_5)) << r.onde();
     EXPECT_TRUE(r.p().temEscada) << r.onde();
+}
+
+// From 39's upper floor, carrying the ladder, down to the hard part.
+void media3De39AteOFim(Rota& r) {
     // Back to 38 and down the chimney into 40.
     ASSERT_TRUE(r.andaAte(-1, 124, BLOCO_M3_5)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
@@ -174,5 +181,87 @@ TEST(RotasMedias, ParteMedia3) {
     ASSERT_TRUE(r.descansa(0.9)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
     ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_D1_2; })) << r.onde();
+}
+
+}  // namespace
+
+// Medium part 2: 29's ice, the tunnel over the two beams to 31, up the long
+// chimney to 25 and 24 for the ladder, down 26's ice onto the beam of 30,
+// into 34 by the chimney, the ladder over the gap, and 33's shaft.
+TEST(RotasMedias, ParteMedia2) {
+    Rota r(0.1, 0.25, 0.25, BLOCO_M2_6, 120, 10, ESTADO_PAREDE, 1);
+    media2De29Ate31(r);
+    if (HasFatalFailure()) return;
+    media2De31Ate24(r);
+    if (HasFatalFailure()) return;
+    media2De24AteOFim(r);
+    if (HasFatalFailure()) return;
+    relata("medium part 2", r);
+}
+
+// Resumed at checkpoint 6 (block 31, 29's ice gone) and at checkpoint 7
+// (block 24 with the ladder, 29's ice gone): each reaches the hard part.
+TEST(RotasMedias, ParteMedia2DosCheckpoints) {
+    {
+        Rota r(0.1, 0.25, 0.25, BLOCO_M2_8, 15, 160, ESTADO_PISO, 1);
+        r.fase().refazGelos(CHECKPOINT_MEDIA2_B);
+        ASSERT_TRUE(r.firma()) << r.onde();
+        media2De31Ate24(r);
+        if (HasFatalFailure()) return;
+        media2De24AteOFim(r);
+        if (HasFatalFailure()) return;
+        relata("medium part 2 from checkpoint 6", r);
+    }
+    {
+        Rota r(0.1, 0.25, 0.25, BLOCO_M2_1, 212, 100, ESTADO_PISO, -1);
+        r.fase().refazGelos(CHECKPOINT_MEDIA2_C);
+        r.fase().escada1Disponivel = false;
+        r.p().temEscada = true;
+        r.p().evolucaoItem = 2;
+        ASSERT_TRUE(r.firma()) << r.onde();
+        ASSERT_TRUE(r.andaAte(-1, 154, BLOCO_M2_1)) << r.onde();
+        media2De24AteOFim(r);
+        if (HasFatalFailure()) return;
+        relata("medium part 2 from checkpoint 7", r);
+    }
+}
+
+// Medium part 3: 35's straight wall past the ice, the slab, the overhang and
+// the steps of 36, 37's ice, the chimney of 38 up to the ladder in 39, back
+// down to 40, the ladder over its gap, up the pillar and down to 42 and 41.
+TEST(RotasMedias, ParteMedia3) {
+    Rota r(0.1, 0.75, 0.25, BLOCO_M3_1, 120, 10, ESTADO_PAREDE, 1);
+    media3De35Ate38(r);
+    if (HasFatalFailure()) return;
+    media3De38Ate39(r);
+    if (HasFatalFailure()) return;
+    media3De39AteOFim(r);
+    if (HasFatalFailure()) return;
     relata("medium part 3", r);
+}
+
+// Resumed at checkpoint 9 (block 38, the ice of 35 and 37 gone) and at
+// checkpoint 10 (block 39 with the ladder): each reaches the hard part.
+TEST(RotasMedias, ParteMedia3DosCheckpoints) {
+    {
+        Rota r(0.1, 0.75, 0.25, BLOCO_M3_4, 40, 260, ESTADO_PISO, 1);
+        r.fase().refazGelos(CHECKPOINT_MEDIA3_B);
+        ASSERT_TRUE(r.firma()) << r.onde();
+        media3De38Ate39(r);
+        if (HasFatalFailure()) return;
+        media3De39AteOFim(r);
+        if (HasFatalFailure()) return;
+        relata("medium part 3 from checkpoint 9", r);
+    }
+    {
+        Rota r(0.1, 0.75, 0.25, BLOCO_M3_5, 150, 100, ESTADO_PISO, -1);
+        r.fase().refazGelos(CHECKPOINT_MEDIA3_C);
+        r.fase().escada1Disponivel = false;
+        r.p().temEscada = true;
+        r.p().evolucaoItem = 2;
+        ASSERT_TRUE(r.firma()) << r.onde();
+        media3De39AteOFim(r);
+        if (HasFatalFailure()) return;
+        relata("medium part 3 from checkpoint 10", r);
+    }
 }
