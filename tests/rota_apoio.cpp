@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+#include "terrain/desenho_bloco.h"
+#include "tests/apoio.h"
 
 namespace {
 
@@ -149,4 +153,41 @@ std::string Rota::onde() {
     std::snprintf(t, sizeof t, "block %d at (%.1f, %.1f), state %d, oxygen %.2f, after %.1f s", bloco(), p().posx,
                   p().posy, p().estado, p().stamina, segundos());
     return t;
+}
+
+bool Rota::salvaAtlas(const std::string& nome) {
+    const int L = 100, A = 75;  // one cell
+    BITMAP* quadro = create_bitmap(400, 300);
+    BITMAP* atlas = create_bitmap(fase_.dimHori() * L, fase_.dimVert() * A);
+    if (!quadro || !atlas) return false;
+    clear_to_color(atlas, makecol(16, 16, 20));
+    for (int x = 0; x < fase_.dimHori(); ++x)
+        for (int y = 0; y < fase_.dimVert(); ++y) {
+            const short b = fase_.blocoEm(x, y);
+            if (b == BLOCO_NULO) continue;
+            Catalogo cat;
+            cat.carregaBloco(b, &fase_, fase_.geloEm(x, y));
+            desenhaCeuEFundo(quadro);
+            desenhaTerrenoBloco(quadro, cat);
+            stretch_blit(quadro, atlas, 0, 0, 400, 300, x * L, y * A, L, A);
+            textprintf_ex(atlas, font, x * L + 2, y * A + 2, makecol(255, 255, 0), makecol(0, 0, 0), "%d", b);
+        }
+    // His feet, frame by frame, in the cell of the block he was in.
+    const int cor = makecol(255, 40, 40);
+    bool temAnterior = false;
+    int ax = 0, ay = 0;
+    for (const QuadroTraco& q : t_->traco()) {
+        const int cx = fase_.encontra(q.bloco, true), cy = fase_.encontra(q.bloco, false);
+        const int px = cx * L + static_cast<int>(q.posx / 4), py = cy * A + static_cast<int>(q.posy / 4);
+        if (temAnterior && std::abs(px - ax) + std::abs(py - ay) < 40) line(atlas, ax, ay, px, py, cor);
+        ax = px;
+        ay = py;
+        temAnterior = true;
+    }
+    const std::string pasta = diretorioJogo() + "/../blocos-png";
+    const std::string cmd = "mkdir -p '" + pasta + "'";
+    const bool ok = std::system(cmd.c_str()) == 0 && salvaPng(atlas, pasta + "/rota_" + nome + ".png");
+    destroy_bitmap(atlas);
+    destroy_bitmap(quadro);
+    return ok;
 }

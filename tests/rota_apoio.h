@@ -51,6 +51,9 @@ public:
     double segundos() const;
     double menorOxigenio() const { return menorOxigenio_; }
     std::string onde();
+    // The map as a picture at a quarter of the size with the way he went
+    // drawn over it, written as blocos-png/rota_<nome>.png beside the build.
+    bool salvaAtlas(const std::string& nome);
 
 private:
     Fase fase_;

@@ -58,6 +58,7 @@ TEST(RotasFaceis, ParteFacil1) {
     ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M2_6; })) << r.onde();
     EXPECT_TRUE(naParede(r.p())) << r.onde();
     relata("easy part 1", r);
+    EXPECT_TRUE(r.salvaAtlas("facil1"));
 }
 
 // Easy part 2: block 8's ice ledge under the wall from the introduction,
@@ -93,6 +94,7 @@ TEST(RotasFaceis, ParteFacil2) {
     ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M3_1; })) << r.onde();
     EXPECT_TRUE(naParede(r.p())) << r.onde();
     relata("easy part 2", r);
+    EXPECT_TRUE(r.salvaAtlas("facil2"));
 }
 
 // Easy part 3: down 12's shaft onto 14's ice ledge, left down the slope
@@ -118,4 +120,5 @@ TEST(RotasFaceis, ParteFacil3) {
     ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M2_6; })) << r.onde();
     EXPECT_TRUE(naParede(r.p())) << r.onde();
     relata("easy part 3", r);
+    EXPECT_TRUE(r.salvaAtlas("facil3"));
 }

@@ -197,6 +197,7 @@ TEST(RotasMedias, ParteMedia2) {
     media2De24AteOFim(r);
     if (HasFatalFailure()) return;
     relata("medium part 2", r);
+    EXPECT_TRUE(r.salvaAtlas("media2"));
 }
 
 // Resumed at checkpoint 6 (block 31, 29's ice gone) and at checkpoint 7
@@ -238,6 +239,7 @@ TEST(RotasMedias, ParteMedia3) {
     media3De39AteOFim(r);
     if (HasFatalFailure()) return;
     relata("medium part 3", r);
+    EXPECT_TRUE(r.salvaAtlas("media3"));
 }
 
 // Resumed at checkpoint 9 (block 38, the ice of 35 and 37 gone) and at
