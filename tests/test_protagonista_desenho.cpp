@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "climbers/protagonista.h"
+#include "climbers/protagonista_animacao.h"
 #include "tests/desenho_olek_teste.h"
 #include "tests/terreno_apoio.h"
 
@@ -396,6 +397,27 @@ TEST_F(DesenhoOlek, MeioForaDaTelaDesenhaSoAParteDeDentro) {
             EXPECT_LT(caixa.x1, 24);  // the right-hand landing puff reaches furthest
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every frame the drawing can reach is a frame the archive has.
+TEST(TabelaAnimacoes, NenhumQuadroAlemDosQueOArquivoTem) {
+    // Each state but ESTADO_DESATIVADO has exactly one row.
+    int linhas[ESTADO_LEVANTANDO + 1] = {};
+    for (const AnimacaoEstado& a : tabelaAnimacoes()) ++linhas[static_cast<int>(a.estado)];
+    EXPECT_EQ(linhas[ESTADO_DESATIVADO], 0);
+    for (int e = ESTADO_PISO; e <= ESTADO_LEVANTANDO; ++e) EXPECT_EQ(linhas[e], 1) << e;
+    for (const AnimacaoEstado& a : tabelaAnimacoes()) {
+        SCOPED_TRACE(int(a.estado));
+        for (int anim : {int(a.animacao), int(a.animacaoMachado), int(a.animacaoSubindo)}) {
+            if (anim < 0) continue;
+            EXPECT_LT(a.ultimo, QUADROS_OLEK[anim]) << "animation " << anim;
+        }
+    }
+    EXPECT_EQ(QUADROS_OLEK[OLEK_EQUILIBRIO_TRONCO], 3);  // one torso per lean
 }
 
 }  // namespace
