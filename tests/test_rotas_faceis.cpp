@@ -122,3 +122,29 @@ TEST(RotasFaceis, ParteFacil3) {
     relata("easy part 3", r);
     EXPECT_TRUE(r.salvaAtlas("facil3"));
 }
+
+// The tutorial hands him over falling from rest at the top of 5, 8 or 12,
+// somewhere under the shaft of block 3 (x 191 to 203): he lands alive with
+// the oxygen he has there, even on the ice ledge of 8, which breaks when he
+// gets up and drops him onto the floor below.
+TEST(RotasFaceis, AQuedaDoFimDoTutorial) {
+    struct Caso {
+        double facil;
+        short bloco;
+    };
+    for (const Caso& c : {Caso{0.1, BLOCO_F1_2}, Caso{0.5, BLOCO_F2_1}, Caso{0.9, BLOCO_F3_1}}) {
+        for (double x : {191.0, 197.0, 203.0}) {
+            SCOPED_TRACE(testing::Message() << "block " << c.bloco << " x " << x);
+            Rota r(c.facil, 0.25, 0.25, c.bloco, x, 22.1 / 3, ESTADO_CAINDO, 1);
+            r.p().vely = 0;
+            ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_CAINDO; }, 400)) << r.onde();
+            ASSERT_TRUE(r.firma()) << r.onde();
+            // Whatever broke under him has dropped him by now.
+            r.espera(200);
+            ASSERT_TRUE(r.firma()) << r.onde();
+            EXPECT_TRUE(r.vivo()) << r.onde();
+            EXPECT_EQ(r.bloco(), c.bloco);
+            EXPECT_LT(r.p().posy, 200) << r.onde();
+        }
+    }
+}
