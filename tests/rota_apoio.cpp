@@ -14,11 +14,11 @@ const unsigned int QUADRO_MS = 14;
 
 }  // namespace
 
-bool naParede(const Protagonista& p) {
+bool estaNaParede(const Protagonista& p) {
     return p.estado == ESTADO_PAREDE || p.estado == ESTADO_PAREDEMOV || p.estado == ESTADO_PAREDEMACHADO;
 }
 
-bool noPiso(const Protagonista& p) {
+bool estaNoPiso(const Protagonista& p) {
     return p.estado == ESTADO_PISO || p.estado == ESTADO_PISOMOV || p.estado == ESTADO_CORRENDO;
 }
 
@@ -78,14 +78,14 @@ bool Rota::firma() {
 
 bool Rota::desceAteOPiso(int maximo) {
     const bool ok = segura(soBaixo(), [](const Protagonista& p) {
-        return !naParede(p) && p.estado != ESTADO_COMECAESCALA && p.estado != ESTADO_CAINDO;
+        return !estaNaParede(p) && p.estado != ESTADO_COMECAESCALA && p.estado != ESTADO_CAINDO;
     }, maximo);
     return ok && firma();
 }
 
 bool Rota::sobeAteOPiso(int maximo) {
     const bool ok = segura(soCima(), [](const Protagonista& p) {
-        return !naParede(p) && p.estado != ESTADO_FIMESCALA;
+        return !estaNaParede(p) && p.estado != ESTADO_FIMESCALA;
     }, maximo);
     return ok && firma();
 }
@@ -95,9 +95,9 @@ bool Rota::andaAte(int lado, double alvo, short bloco, int maximo) {
     double ultimoX = p().posx;
     int parado = 0;
     const bool ok = segura(e, [&](const Protagonista& q) {
-        if (q.estado == ESTADO_CAINDO || naParede(q)) return true;
+        if (q.estado == ESTADO_CAINDO || estaNaParede(q)) return true;
         // Stopped by a wall in front of him.
-        parado = std::fabs(q.posx - ultimoX) < 1e-9 && noPiso(q) ? parado + 1 : 0;
+        parado = std::fabs(q.posx - ultimoX) < 1e-9 && estaNoPiso(q) ? parado + 1 : 0;
         ultimoX = q.posx;
         if (parado > 30) return true;
         if (t_->p().blocoAtual() != bloco) return false;
@@ -116,10 +116,10 @@ bool Rota::desceDaBeira() {
     bool comecou = false;
     if (!segura(e, [&comecou](const Protagonista& p) {
             if (p.estado == ESTADO_COMECAESCALA) comecou = true;
-            return naParede(p) || (comecou && p.estado != ESTADO_COMECAESCALA);
+            return estaNaParede(p) || (comecou && p.estado != ESTADO_COMECAESCALA);
         }, 400))
         return false;
-    return naParede(p()) || firma();
+    return estaNaParede(p()) || firma();
 }
 
 bool Rota::agarraComPiolet(int lado) {
@@ -128,7 +128,7 @@ bool Rota::agarraComPiolet(int lado) {
         espera(3);
     }
     if (!segura(soAcao(), [](const Protagonista& p) { return p.estado == ESTADO_PISOMACHADOACAO; }, 5)) return false;
-    return segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PISOMACHADOACAO; }, 200) && naParede(p());
+    return segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PISOMACHADOACAO; }, 200) && estaNaParede(p());
 }
 
 bool Rota::saltaAChamine() {
@@ -136,12 +136,12 @@ bool Rota::saltaAChamine() {
     if (!segura(soAcao(), [](const Protagonista& p) { return p.estado == ESTADO_PAREDEMACHADO; }, 5)) return false;
     if (!segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PAREDEMACHADO; }, 200)) return false;
     espera(5);
-    return naParede(p()) && static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]) != linhaAntes;
+    return estaNaParede(p()) && static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]) != linhaAntes;
 }
 
 bool Rota::descansa(double abaixoDe) {
     if (p().stamina >= abaixoDe) return true;
-    if (!noPiso(p()) && p().estado != ESTADO_AGACHADO) return false;
+    if (!estaNoPiso(p()) && p().estado != ESTADO_AGACHADO) return false;
     const bool ok = segura(soBaixo(), [](const Protagonista& q) { return q.stamina >= 0.98; }, 1000);
     return ok && firma();
 }

@@ -63,7 +63,7 @@ private:
     void anota();
 };
 
-bool naParede(const Protagonista& p);
-bool noPiso(const Protagonista& p);
+bool estaNaParede(const Protagonista& p);
+bool estaNoPiso(const Protagonista& p);
 
 #endif

@@ -29,7 +29,7 @@ TEST(RotasFaceis, ParteFacil1) {
     ASSERT_TRUE(r.andaAte(-1, 296, BLOCO_F1_1)) << r.onde();
     // Over the beam above the pit.
     ASSERT_TRUE(r.rodaAte(equilibrista(r.alpinista(), soEsq()),
-                          [](const Protagonista& p) { return noPiso(p) && p.posx < 236; }))
+                          [](const Protagonista& p) { return estaNoPiso(p) && p.posx < 236; }))
         << r.onde();
     ASSERT_TRUE(r.andaAte(-1, 104, BLOCO_F1_1)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
@@ -48,7 +48,7 @@ TEST(RotasFaceis, ParteFacil1) {
     ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
     ASSERT_TRUE(r.andaAte(+1, 368, BLOCO_F1_3)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
-    if (naParede(r.p())) {
+    if (estaNaParede(r.p())) {
         ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
     }
     ASSERT_TRUE(r.andaAte(+1, 30, BLOCO_F1_4)) << r.onde();
@@ -56,7 +56,7 @@ TEST(RotasFaceis, ParteFacil1) {
     ASSERT_TRUE(r.descansa()) << r.onde();
     ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
     ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M2_6; })) << r.onde();
-    EXPECT_TRUE(naParede(r.p())) << r.onde();
+    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
     relata("easy part 1", r);
     EXPECT_TRUE(r.salvaAtlas("facil1"));
 }
@@ -92,7 +92,7 @@ TEST(RotasFaceis, ParteFacil2) {
     ASSERT_TRUE(r.descansa()) << r.onde();
     ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
     ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M3_1; })) << r.onde();
-    EXPECT_TRUE(naParede(r.p())) << r.onde();
+    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
     relata("easy part 2", r);
     EXPECT_TRUE(r.salvaAtlas("facil2"));
 }
@@ -118,7 +118,7 @@ TEST(RotasFaceis, ParteFacil3) {
     ASSERT_TRUE(r.descansa()) << r.onde();
     ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
     ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M2_6; })) << r.onde();
-    EXPECT_TRUE(naParede(r.p())) << r.onde();
+    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
     relata("easy part 3", r);
     EXPECT_TRUE(r.salvaAtlas("facil3"));
 }

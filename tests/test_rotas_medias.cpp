@@ -22,7 +22,7 @@ bool sobreViga(const Protagonista& p) {
 // Across a beam that way until he stands on a floor past x.
 bool cruzaViga(Rota& r, int lado, double alem) {
     return r.rodaAte(equilibrista(r.alpinista(), lado > 0 ? soDir() : soEsq()), [lado, alem](const Protagonista& p) {
-        return noPiso(p) && (lado > 0 ? p.posx > alem : p.posx < alem);
+        return estaNoPiso(p) && (lado > 0 ? p.posx > alem : p.posx < alem);
     });
 }
 
@@ -115,7 +115,7 @@ void media3De35Ate38(Rota& r) {
     ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
     ASSERT_TRUE(r.andaAte(+1, 296, BLOCO_M3_2)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
-    if (naParede(r.p())) {
+    if (estaNaParede(r.p())) {
         ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
     }
     ASSERT_TRUE(r.andaAte(+1, 360, BLOCO_M3_2)) << r.onde();
@@ -131,7 +131,7 @@ void media3De35Ate38(Rota& r) {
     ASSERT_TRUE(r.firma() && r.descansa(0.6)) << r.onde();
     ASSERT_TRUE(r.andaAte(+1, 336, BLOCO_M3_3)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
-    if (naParede(r.p())) {
+    if (estaNaParede(r.p())) {
         ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
     }
 }
