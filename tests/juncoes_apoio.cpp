@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "level/regrasblocos.h"
-#include "terrain/catalogo.h"
+#include "terrain/linha.h"
 
 std::vector<MapaCombinacao> todosOsMapas() {
     std::vector<MapaCombinacao> mapas;

@@ -12,7 +12,7 @@
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
-#include "terrain/catalogo.h"
+#include "terrain/linha.h"
 #include "tests/juncoes_apoio.h"
 
 namespace {

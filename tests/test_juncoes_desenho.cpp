@@ -13,36 +13,15 @@
 #include "level/fase.h"
 #include "level/regrasblocos.h"
 #include "terrain/catalogo.h"
+#include "terrain/desenho_bloco.h"
 #include "tests/apoio.h"
 #include "tests/juncoes_apoio.h"
 
 namespace {
 
-const int CEN_FUNDO = 12;  // the backdrop of the scenery entry
-
 void desenhaBloco(BITMAP* b, Catalogo& c) {
-    clear_to_color(b, makecol(101, 105, 135));
-    draw_sprite(b, bitmapDados(DADOS_CENARIO, CEN_FUNDO), 0, 0);
-    for (int i = 0; i < c.depoisUltimoPoligono; ++i) c.poligono[i].desenhaPoligono(b);
-    for (int i = 0; i < c.depoisUltima; ++i) {
-        LinhaCen& l = c.linha[i];
-        if (l.tipo == LC_TIPO_TETO) l.desenhaTeto(b);
-        if (l.tipo == LC_TIPO_PAREDE_ESQ || l.tipo == LC_TIPO_PAREDE_DIR) l.desenhaParede(b);
-    }
-    for (int i = 0; i < c.depoisUltima; ++i) {
-        LinhaCen& l = c.linha[i];
-        switch (l.tipo) {
-            case LC_TIPO_PISO: l.desenhaChao(b); break;
-            case LC_TIPO_EQUILIBRIO: l.desenhaEquilibrio(b); break;
-            case LC_TIPO_ESPINHOS: l.desenhaEspinhos(b); break;
-            case LC_TIPO_GELO:
-            case LC_TIPO_GELO_OFF: l.desenhaGelo(b); break;
-            default: break;
-        }
-    }
-    if (c.depoisUltima > 0 && (c.linha[0].tipo == LC_TIPO_GELO2 || c.linha[0].tipo == LC_TIPO_GELO2_OFF))
-        c.linha[0].desenhaGelo2(b);
-    c.desenhaManchaSangue(b);
+    desenhaCeuEFundo(b);
+    desenhaTerrenoBloco(b, c);
 }
 
 std::string pastaImagens() {
@@ -102,6 +81,10 @@ TEST(DesenhoJuncoes, CadaBlocoDesenhadoEmCadaEstado) {
     }
     limpaMensagens();
     RLG_elapsed_time = 0;
+    int escritos = 0;
+    // A folder of its own, so that no other test's pictures are caught up.
+    const std::string rascunho = pasta + "/.juncoes";
+    ASSERT_EQ(std::system(("mkdir -p '" + rascunho + "'").c_str()), 0);
     for (short b = 1; b < QUANT_BLOCOS; ++b) {
         if (linhaDada(b) || tabelaBlocos[b].entradas.empty()) continue;
         for (const EstadoCondicoes& e : estadosDaLinha(b)) {
@@ -114,9 +97,15 @@ TEST(DesenhoJuncoes, CadaBlocoDesenhadoEmCadaEstado) {
             blit(quadro, folha, 0, 0, 0, 0, 400, 300);
             for (int i = 0; i < cat.depoisUltima; ++i) cat.linha[i].desenha(quadro);
             blit(quadro, folha, 0, 0, 410, 0, 400, 300);
-            const std::string nome = pasta + "/bloco_" + std::to_string(b) + sufixo(tabelaBlocos[b], e) + ".png";
-            EXPECT_TRUE(salvaPng(folha, nome)) << nome;
+            // Written as BMP here and turned into PNG all at once below.
+            const std::string nome = rascunho + "/bloco_" + std::to_string(b) + sufixo(tabelaBlocos[b], e) + ".bmp";
+            EXPECT_EQ(save_bitmap(nome.c_str(), folha, nullptr), 0) << nome;
+            ++escritos;
         }
+    }
+    if (escritos > 0) {
+        const std::string cmd = "cd '" + rascunho + "' && /usr/bin/mogrify -path .. -format png bloco_*.bmp 2>/dev/null && rm -f bloco_*.bmp";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
     EXPECT_TRUE(mensagens().empty());
     destroy_bitmap(folha);
