@@ -46,23 +46,9 @@ Passo largaTudo(const std::string& nome) {
             [](const Protagonista& p) { return !p._onceTrocaItemCima && !p._onceBotaoAcao; }};
 }
 
-}  // namespace
-
-TEST(RotasDificil2, DoCheckpointDoBloco52AteOBloco60) {
-    Fase f;
-    f.gera(0.2, 0.3, 0.8);  // hard part 2
-    ASSERT_EQ(f.parte_dificil, PARTE_DIFICIL_2);
-    f.escada1Disponivel = false;
-    f.escada2Disponivel = true;
-    f.chaveDisponivel = true;
-    f.escada1Usada = true;
-    f.escada2Usada = false;
-    f.chaveUsada = false;
-    f.temParedeFalsa = true;
-    f.refazGelos(CHECKPOINT_DIFICIL2_A);
-    AlpinistaTeste t(&f, BLOCO_D2_1, 120, 10, ESTADO_PAREDE, QUADRO_MS);
+std::vector<Passo> passosDaParteDificil2(Fase& f) {
     auto bloco = [](short b) { return [b](const Protagonista& p) { return emBloco(p, b); }; };
-    std::vector<Passo> passos = {
+    return {
         desceParedeAte("52: down the entry wall to the ledge", [](const Protagonista& p) { return noChao(p); }),
         andaAte("52: west along the ledge", false, 101),
         agachaEDesceNaParede("52: lower onto the step below"),
@@ -158,11 +144,20 @@ TEST(RotasDificil2, DoCheckpointDoBloco52AteOBloco60) {
         agachaEDesceNaParede("56: lower onto the gap's wall"),
         desceParedeAte("56-60: down into block 60", bloco(BLOCO_E_1)),
     };
+}
+
+// Runs the steps from the one named `desde` and checks that he ends in block 60, alive, the key used.
+void percorre(AlpinistaTeste& t, Fase& f, const std::string& desde, const char* nome) {
+    std::vector<Passo> passos = passosDaParteDificil2(f);
+    size_t i = 0;
+    while (i < passos.size() && passos[i].nome != desde) ++i;
+    ASSERT_LT(i, passos.size()) << desde;
+    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
     Piloto piloto(t, passos);
     t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro());
     Protagonista& p = t.p();
-    std::printf("[ route    ] hard part 2 from checkpoint 14 (block 52) to block 60: %.1f s, lowest oxygen %.2f\n",
-                t.traco().size() * QUADRO_MS / 1000.0, piloto.menorOxigenio());
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome, t.traco().size() * QUADRO_MS / 1000.0,
+                piloto.menorOxigenio());
     if (getenv("VYRN_TRACO"))
         for (const QuadroTraco& q : t.traco())
             std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
@@ -172,4 +167,51 @@ TEST(RotasDificil2, DoCheckpointDoBloco52AteOBloco60) {
     EXPECT_FALSE(p.morreu);
     EXPECT_TRUE(f.chaveUsada);
     EXPECT_EQ(p.blocoAtual(), BLOCO_E_1);
+
+}
+
+// The map flags of a restore, in the order escada1Disponivel, escada2Disponivel, chaveDisponivel,
+// escada1Usada, escada2Usada, chaveUsada, temParedeFalsa.
+void bandeiras(Fase& f, const bool (&b)[7]) {
+    f.escada1Disponivel = b[0];
+    f.escada2Disponivel = b[1];
+    f.chaveDisponivel = b[2];
+    f.escada1Usada = b[3];
+    f.escada2Usada = b[4];
+    f.chaveUsada = b[5];
+    f.temParedeFalsa = b[6];
+}
+
+}  // namespace
+
+TEST(RotasDificil2, DoCheckpointDoBloco52AteOBloco60) {
+    Fase f;
+    f.gera(0.2, 0.3, 0.8);  // hard part 2
+    ASSERT_EQ(f.parte_dificil, PARTE_DIFICIL_2);
+    bandeiras(f, {false, true, true, true, false, false, true});
+    f.refazGelos(CHECKPOINT_DIFICIL2_A);
+    AlpinistaTeste t(&f, BLOCO_D2_1, 120, 10, ESTADO_PAREDE, QUADRO_MS);
+    percorre(t, f, "52: down the entry wall to the ledge", "hard part 2 from checkpoint 14 (block 52) to block 60");
+}
+
+TEST(RotasDificil2, DoCheckpointDoBloco56AteOBloco60) {
+    Fase f;
+    f.gera(0.5, 0.6, 0.7);
+    bandeiras(f, {false, true, true, true, false, false, true});
+    f.refazGelos(CHECKPOINT_DIFICIL2_B);
+    AlpinistaTeste t(&f, BLOCO_D2_5, 180, 130, ESTADO_PISO, QUADRO_MS);
+    t.p().direcao = -1;
+    percorre(t, f, "56: west along the ledge", "hard part 2 from checkpoint 15 (block 56) to block 60");
+}
+
+TEST(RotasDificil2, DoCheckpointDoBloco59ComAChaveAteOBloco60) {
+    Fase f;
+    f.gera(0.9, 0.1, 0.6);
+    bandeiras(f, {false, true, false, true, false, false, false});
+    f.refazGelos(CHECKPOINT_DIFICIL2_C);
+    AlpinistaTeste t(&f, BLOCO_D2_8, 66, 250, ESTADO_PISO, QUADRO_MS);
+    t.p().direcao = 1;
+    t.p().temChave = true;
+    t.p().evolucaoItem = 2;
+    percorre(t, f, "59: the breath back", "hard part 2 from checkpoint 16 (block 59) to block 60");
 }
