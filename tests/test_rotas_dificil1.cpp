@@ -20,23 +20,9 @@ Passo golpes(const std::string& nome, std::function<bool(const Protagonista&)> f
     return {nome, [](const Protagonista& p) { return p._onceBotaoAcao ? nada() : soAcao(); }, std::move(fim)};
 }
 
-}  // namespace
-
-TEST(RotasDificil1, DoCheckpointDoBloco44AteOChaoDoBloco45ComAChave) {
-    Fase f;
-    f.gera(0.2, 0.3, 0.1);  // hard part 1
-    ASSERT_EQ(f.parte_dificil, PARTE_DIFICIL_1);
-    f.escada1Disponivel = false;
-    f.escada2Disponivel = true;
-    f.chaveDisponivel = true;
-    f.escada1Usada = true;
-    f.escada2Usada = false;
-    f.chaveUsada = false;
-    f.temParedeFalsa = true;
-    f.refazGelos(CHECKPOINT_DIFICIL1_A);
-    AlpinistaTeste t(&f, BLOCO_D1_2, 120, 10, ESTADO_PAREDE, QUADRO_MS);
+std::vector<Passo> passosDaParteDificil1(Fase& f) {
     const int x50 = f.encontra(BLOCO_D1_8, true), y50 = f.encontra(BLOCO_D1_8, false);
-    std::vector<Passo> passos = {
+    return {
         desceParedeAte("44: down the entry wall to the rest ledge", [](const Protagonista& p) { return noChao(p); }),
         agachaEDesceNaParede("44: lower onto the wall below the ledge"),
         desceParedeAte("44-47: down onto the ice step",
@@ -85,11 +71,22 @@ TEST(RotasDificil1, DoCheckpointDoBloco44AteOChaoDoBloco45ComAChave) {
         {"46-45: west onto the lowest floor", [](const Protagonista&) { return soEsq(); },
          [](const Protagonista& p) { return emBloco(p, BLOCO_D1_3) && noChao(p) && p.posx <= 300; }},
     };
+}
+
+// Runs the steps from the one named `desde`; he must reach block 45's lowest floor with the key.
+void percorre(AlpinistaTeste& t, Fase& f, const std::string& desde, const char* nome) {
+    std::vector<Passo> passos = passosDaParteDificil1(f);
+    size_t i = 0;
+    while (i < passos.size() && passos[i].nome != desde) ++i;
+    ASSERT_LT(i, passos.size()) << desde;
+    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
+    // A restored climber holds no line until his first collision test finds it.
+    passos.insert(passos.begin(), espera("attach", [](const Protagonista& p) { return p.linhaGuia != nullptr; }));
     Piloto piloto(t, passos);
     t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro());
     Protagonista& p = t.p();
-    std::printf("[ route    ] hard part 1 from checkpoint 11 (block 44) to block 45 with the key: %.1f s, lowest oxygen %.2f\n",
-                t.traco().size() * QUADRO_MS / 1000.0, piloto.menorOxigenio());
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome, t.traco().size() * QUADRO_MS / 1000.0,
+                piloto.menorOxigenio());
     if (getenv("VYRN_TRACO"))
         for (const QuadroTraco& q : t.traco())
             std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
@@ -98,5 +95,49 @@ TEST(RotasDificil1, DoCheckpointDoBloco44AteOChaoDoBloco45ComAChave) {
                                    << p.posx << ", " << p.posy << ") state " << int(p.estado);
     EXPECT_FALSE(p.morreu);
     EXPECT_TRUE(p.temChave);
+}
+
+void bandeiras(Fase& f, const bool (&b)[7]) {
+    f.escada1Disponivel = b[0];
+    f.escada2Disponivel = b[1];
+    f.chaveDisponivel = b[2];
+    f.escada1Usada = b[3];
+    f.escada2Usada = b[4];
+    f.chaveUsada = b[5];
+    f.temParedeFalsa = b[6];
+}
+
+}  // namespace
+
+TEST(RotasDificil1, DoCheckpointDoBloco44AteOChaoDoBloco45ComAChave) {
+    Fase f;
+    f.gera(0.2, 0.3, 0.1);  // hard part 1
+    ASSERT_EQ(f.parte_dificil, PARTE_DIFICIL_1);
+    bandeiras(f, {false, true, true, true, false, false, true});
+    f.refazGelos(CHECKPOINT_DIFICIL1_A);
+    AlpinistaTeste t(&f, BLOCO_D1_2, 120, 10, ESTADO_PAREDE, QUADRO_MS);
+    percorre(t, f, "44: down the entry wall to the rest ledge", "hard part 1 from checkpoint 11 (block 44) to block 45");
     EXPECT_FALSE(f.temParedeFalsa);
+}
+
+TEST(RotasDificil1, DoCheckpointDoBloco51AteOChaoDoBloco45ComAChave) {
+    Fase f;
+    f.gera(0.7, 0.6, 0.2);
+    bandeiras(f, {false, true, true, true, false, false, true});
+    f.refazGelos(CHECKPOINT_DIFICIL1_B);
+    AlpinistaTeste t(&f, BLOCO_D1_9, 340, 10, ESTADO_PAREDE, QUADRO_MS);
+    t.p().direcao = -1;
+    percorre(t, f, "48-51: down to the wall's end", "hard part 1 from checkpoint 12 (block 51) to block 45");
+}
+
+TEST(RotasDificil1, DoCheckpointDoBloco49ComAChaveAteOChaoDoBloco45) {
+    Fase f;
+    f.gera(0.4, 0.9, 0.3);
+    bandeiras(f, {false, true, false, true, false, false, true});
+    f.refazGelos(CHECKPOINT_DIFICIL1_C);
+    AlpinistaTeste t(&f, BLOCO_D1_7, 79, 256, ESTADO_PISO, QUADRO_MS);
+    t.p().direcao = -1;
+    t.p().temChave = true;
+    t.p().evolucaoItem = 2;
+    percorre(t, f, "49: to the wall", "hard part 1 from checkpoint 13 (block 49) to block 45");
 }
