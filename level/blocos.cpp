@@ -11,8 +11,55 @@
 // the lines they lie along, so that the drawn rock and the collision lines
 // meet exactly.
 //
-// Rows without entries, other than 0 and 19-23, are still to be laid out; the
-// stains of their blocks are already in place.
+// Where the parts meet (the easy and medium parts, 4-18 and 24-42). Every
+// block on one side of a join between parts presents the same edge, so that
+// it fits every block it can meet on the other side in any map:
+// - introduction -> easy (bottom of 3 -> top of 5, 8, 12): block 3's right
+//   wall goes on at x 208.45 ({208.45, 0}, {208, 10}, ...), rock right of it,
+//   open sky from x 0 to 208.45.
+// - easy -> medium (bottom of 7, 11, 16 -> top of 29, 35): a right wall
+//   straight down at x 260 from 20 px above the edge to 20 px below it, rock
+//   right of it; bare rock left of x 180 (its face straight at x 180 across
+//   the edge); open sky between, no backdrop.
+// - medium -> hard (bottom of 33, 41 -> top of 44, 52): a right wall
+//   straight down at x 160 from 20 px above the edge to 20 px below it, rock
+//   right of it; bare rock left of x 90 (its face straight at x 90); open sky
+//   between, no backdrop.
+// - The sides that meet another part only in some maps (right of 5, 10, 14
+//   and of 7, 11, 16; bottom of 6 and 15; left of 24 and 26; top of 28) are
+//   rock from end to end, as is every side that faces an empty cell.
+// - Block 34 (given) is met by 30 above (left wall x 252, right wall x 291)
+//   and by 33 on its left (rock down to y 120, the floor at y 254).
+// Inside a part the neighbours share a floor height or a wall's x exactly;
+// a floor that leaves by a side runs 20 px past the edge, a wall that leaves
+// by the top or bottom 20 px past it.
+//
+// Rows 0 and 19-23 have no terrain.
+//
+// The hard parts and the final part. Into block 60 only through the key gaps:
+// a left wall at x 175 and a right wall at x 239 run down across the bottom of
+// 56 (45's given right wall meets the edge at 238.06) and through 60 and 61;
+// the rock is closed right of 60, right of 61, left of 49, 58 and 59, and
+// between 59 and 64. Inside the first hard part: 44/47 a left wall at x 136
+// and a right wall at x 330; 47/48 a ceiling at y 76 over a floor at y 122;
+// 48/51 the left wall at x 325 and 51's ceiling, which dips 2 px into 48;
+// 50/51 the floor at y 229; 49/50 a ceiling at y 60 over a floor at y 125;
+// 46/49 a left wall at x 56; 45/46 45's ceiling at y 150 and its whole lowest
+// floor at y 273.9; 43/45 45's two walls, x 157.2 and x 314. Inside the
+// second: 52/53 a right wall at x 34 beside a left wall at x 8 (a chimney)
+// and a right wall at x 335 under a pocket; 53/55 the right wall at x 335,
+// open from x 270; 54/55 a ceiling at y 40 over a floor at y 98; 55/56 a left
+// wall at x 62 (the climb back up) and a right wall at x 290; 56/57 a ceiling
+// at y 190 over the lowest floor at y 258; 57/58 a chimney of a left wall at
+// x 64 and a right wall at x 96; 58/59 a left wall at x 344, open to x 372.
+// Inside the final part: 61/63 a left wall at x 186 and a right wall at x 226;
+// 63/66 a left wall at x 150 and a right wall at x 378; 66/71 a right wall at
+// x 70; 66/67 the checkpoint floor at y 236; 67/64 a left wall at x 38;
+// 71/70 a ceiling at y 30, the high floor at y 80, and a tunnel's ceiling at
+// y 200 over its rope bridge at y 232; 70/69 a ceiling at y 20, the floor at
+// y 70, the tunnel ceiling at y 200 and its bridge at y 230; 69/68 the ceiling
+// at y 20 and the floor at y 74; 72 is closed above and open to 73's shaft (a
+// left wall at x 173, a right wall at x 287); 62 and 65 are solid rock.
 
 namespace {
 const ManchaBloco SEM_MANCHA = {false, 440, 340, 1};
@@ -75,36 +122,176 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {402, -2}}},
      },
      SEM_MANCHA},
-    // 4 BLOCO_F1_1: to be laid out
-    {{}, {true, 180, 242, 2}},
-    // 5 BLOCO_F1_2: to be laid out
-    {{}, SEM_MANCHA},
-    // 6 BLOCO_F1_3: to be laid out
-    {{}, SEM_MANCHA},
-    // 7 BLOCO_F1_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 8 BLOCO_F2_1: to be laid out
-    {{}, {true, 120, 172, 1}},
-    // 9 BLOCO_F2_2: to be laid out
-    {{}, SEM_MANCHA},
-    // 10 BLOCO_F2_3: to be laid out
-    {{}, SEM_MANCHA},
-    // 11 BLOCO_F2_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 12 BLOCO_F3_1: to be laid out
-    {{}, SEM_MANCHA},
-    // 13 BLOCO_F3_2: to be laid out
-    {{}, SEM_MANCHA},
-    // 14 BLOCO_F3_3: to be laid out
-    {{}, {true, 36, 198, 2}},
-    // 15 BLOCO_F3_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 16 BLOCO_F3_5: to be laid out
-    {{}, SEM_MANCHA},
-    // 17 BLOCO_M1_1: to be laid out
-    {{}, SEM_MANCHA},
-    // 18 BLOCO_M1_2: to be laid out
-    {{}, SEM_MANCHA},
+    // 4 BLOCO_F1_1
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{290, 244}, {340, 238}, {380, 232}, {400, 232}, {420, 232}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{290, 244}, {293, 268}, {291, 292}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{242, 246}, {239, 270}, {241, 292}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{100, 246}, {140, 243}, {180, 242}, {242, 246}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{100, 246}, {98, 280}, {100, 320}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{30, 120}, {70, 96}, {130, 80}, {200, 70}, {270, 58}, {330, 36}, {380, 10}, {402, -2}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{242, 246}, {290, 244}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{236, 289}, {296, 289}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {300, 330}, {330, 200}, {300, 100}, {340, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 232}, {400, 232}, {380, 232}, {340, 238}, {290, 244}, {293, 268}, {291, 292}, {241, 292}, {239, 270}, {242, 246}, {180, 242}, {140, 243}, {100, 246}, {98, 280}, {100, 320}, {40, 320}, {40, 300}, {36, 240}, {28, 180}, {30, 120}, {70, 96}, {130, 80}, {200, 70}, {270, 58}, {330, 36}, {380, 10}, {402, -2}, {402, -30}, {-30, -30}, {-30, 330}, {420, 330}}},
+     },
+     {true, 180, 242, 2}},
+    // 5 BLOCO_F1_2
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{209.35, -20}, {208.45, 0}, {208, 10}, {212, 40}, {215, 68}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{110, 92}, {150, 80}, {190, 62}, {214, 58}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{110, 92}, {104, 140}, {108, 190}, {109, 222}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 232}, {0, 232}, {50, 226}, {90, 214}, {106, 212}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{402, -20}, {209.35, -20}, {208.45, 0}, {208, 10}, {212, 40}, {215, 68}, {214, 58}, {190, 62}, {150, 80}, {110, 92}, {104, 140}, {108, 190}, {109, 222}, {106, 212}, {90, 214}, {50, 226}, {0, 232}, {-20, 232}, {-20, 320}, {402, 320}}},
+     },
+     SEM_MANCHA},
+    // 6 BLOCO_F1_3
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{40, 4}, {44, 40}, {50, 82}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{50, 82}, {100, 80}, {160, 84}, {228, 88}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{228, 88}, {236, 130}, {244, 170}, {249, 209}, {252, 244}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{254, 236}, {290, 240}, {330, 242}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{330, 196}, {332, 222}, {334, 250}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{330, 196}, {350, 198}, {372, 202}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{372, 202}, {375, 222}, {377, 244}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{380, 236}, {400, 236}, {420, 236}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{98, -20}, {100, 20}, {103, 70}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{103, 70}, {150, 62}, {210, 56}, {270, 60}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{270, 60}, {268, 110}, {276, 140}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{276, 140}, {310, 120}, {360, 118}, {420, 124}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{36, 40}, {76, 40}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, 1, {{249, 209}, {297, 209}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {40, -20}, {40, 4}, {44, 40}, {50, 82}, {100, 80}, {160, 84}, {228, 88}, {236, 130}, {244, 170}, {249, 209}, {252, 244}, {254, 236}, {290, 240}, {330, 242}, {334, 250}, {332, 222}, {330, 196}, {350, 198}, {372, 202}, {375, 222}, {377, 244}, {380, 236}, {400, 236}, {420, 236}, {420, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{98, -20}, {100, 20}, {103, 70}, {150, 62}, {210, 56}, {270, 60}, {268, 110}, {276, 140}, {310, 120}, {360, 118}, {420, 124}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 7 BLOCO_F1_4
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 236}, {0, 236}, {20, 236}, {80, 232}, {150, 226}, {200, 222}, {248, 221}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 120}, {0, 122}, {60, 126}, {120, 122}, {180, 114}, {250, 110}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{250, 110}, {260, 150}, {260, 280}, {260, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{258, 150}, {252, 100}, {-30, 100}, {-30, 250}, {160, 240}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 236}, {0, 236}, {20, 236}, {80, 232}, {150, 226}, {200, 222}, {248, 221}, {230, 230}, {218, 240}, {200, 246}, {184, 270}, {180, 280}, {180, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 120}, {0, 122}, {60, 126}, {120, 122}, {180, 114}, {250, 110}, {260, 150}, {260, 280}, {260, 320}, {420, 320}, {420, -20}, {-20, -20}}},
+     },
+     SEM_MANCHA},
+    // 8 BLOCO_F2_1
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{209.35, -20}, {208.45, 0}, {208, 10}, {216, 50}, {228, 90}, {234, 111}, {238, 150}, {242, 176}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{40, 178}, {120, 172}, {200, 165}, {240, 168}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{40, 178}, {38, 230}, {42, 280}, {40, 320}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{190, 14}, {230, 14}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{186.5, 111}, {234, 111}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{209.35, -20}, {208.45, 0}, {208, 10}, {216, 50}, {228, 90}, {234, 111}, {238, 150}, {242, 176}, {240, 168}, {200, 165}, {120, 172}, {40, 178}, {38, 230}, {42, 280}, {40, 320}, {12, 325}, {12, 300}, {10, 200}, {14, 100}, {12, 8}, {-2, -2}, {-20, -2}, {-20, 340}, {402, 340}, {402, -20}}},
+     },
+     {true, 120, 172, 1}},
+    // 9 BLOCO_F2_2
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{14, 146}, {100, 150}, {180, 144}, {260, 150}, {300, 160}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{300, 160}, {303, 200}, {304, 244}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{306, 236}, {330, 238}, {360, 240}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{360, 240}, {362, 266}, {360, 280}, {360, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{42, -20}, {40, 20}, {44, 70}, {46, 96}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{46, 96}, {120, 88}, {200, 90}, {280, 100}, {340, 130}, {380, 170}, {392, 210}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {12, -20}, {12, 20}, {10, 80}, {14, 146}, {100, 150}, {180, 144}, {260, 150}, {300, 160}, {303, 200}, {304, 244}, {306, 236}, {330, 238}, {360, 240}, {362, 266}, {360, 280}, {360, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{42, -20}, {40, 20}, {44, 70}, {46, 96}, {120, 88}, {200, 90}, {280, 100}, {340, 130}, {380, 170}, {392, 210}, {392, 320}, {420, 320}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 10 BLOCO_F2_3
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{130, 134}, {200, 128}, {280, 126}, {340, 124}, {384, 122}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{130, 134}, {126, 180}, {128, 220}, {130, 250}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{60, 246}, {90, 244}, {126, 242}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{60, 246}, {58, 266}, {60, 280}, {60, 320}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{360, -20}, {360, 20}, {356, 76}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{40, 90}, {120, 80}, {220, 70}, {300, 74}, {356, 76}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, -20}, {392, -20}, {392, 60}, {386, 110}, {384, 122}, {340, 124}, {280, 126}, {200, 128}, {130, 134}, {126, 180}, {128, 220}, {130, 250}, {126, 242}, {90, 244}, {60, 246}, {58, 266}, {60, 280}, {60, 320}, {420, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{360, -20}, {360, 20}, {356, 76}, {300, 74}, {220, 70}, {120, 80}, {40, 90}, {24, 160}, {20, 240}, {20, 320}, {-20, 320}, {-20, -20}}},
+     },
+     SEM_MANCHA},
+    // 11 BLOCO_F2_4
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{30, 134}, {100, 130}, {170, 122}, {248, 119}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{60, -20}, {60, 20}, {62, 60}, {64, 84}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{64, 84}, {120, 64}, {180, 46}, {244, 40}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{244, 40}, {260, 70}, {260, 280}, {260, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {20, -20}, {20, 20}, {18, 80}, {24, 120}, {30, 134}, {100, 130}, {170, 122}, {248, 119}, {230, 128}, {216, 140}, {200, 170}, {186, 230}, {180, 280}, {180, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{60, -20}, {60, 20}, {62, 60}, {64, 84}, {120, 64}, {180, 46}, {244, 40}, {260, 70}, {260, 280}, {260, 320}, {420, 320}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 12 BLOCO_F3_1
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{209.35, -20}, {208.45, 0}, {208, 10}, {210, 40}, {213, 66}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 62}, {190, 56}, {212, 56}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, 62}, {146, 100}, {150, 160}, {156, 220}, {160, 280}, {160, 320}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{34, 140}, {50, 200}, {64, 250}, {70, 280}, {70, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, -20}, {209.35, -20}, {208.45, 0}, {208, 10}, {210, 40}, {213, 66}, {212, 56}, {190, 56}, {150, 62}, {146, 100}, {150, 160}, {156, 220}, {160, 280}, {160, 320}, {420, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {-2, -2}, {10, 20}, {20, 80}, {34, 140}, {50, 200}, {64, 250}, {70, 280}, {70, 320}, {-20, 320}}},
+     },
+     SEM_MANCHA},
+    // 13 BLOCO_F3_2
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{110, 150}, {150, 126}, {220, 120}, {300, 130}, {380, 140}, {400, 140}, {420, 140}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{200, 214}, {260, 210}, {320, 204}, {380, 200}, {400, 200}, {420, 200}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{200, 214}, {196, 250}, {200, 280}, {200, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 140}, {400, 140}, {380, 140}, {300, 130}, {220, 120}, {150, 126}, {110, 150}, {100, 200}, {110, 260}, {120, 300}, {120, 320}, {-20, 320}, {-20, -20}, {420, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 200}, {400, 200}, {380, 200}, {320, 204}, {260, 210}, {200, 214}, {196, 250}, {200, 280}, {200, 320}, {420, 320}}},
+     },
+     SEM_MANCHA},
+    // 14 BLOCO_F3_3
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{70, -20}, {70, 20}, {66, 60}, {60, 100}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {156, 110}, {164, 136}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{104, 80}, {152, 80}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 140}, {0, 140}, {30, 130}, {60, 100}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 200}, {0, 200}, {36, 198}, {64, 170}, {96, 140}, {130, 132}, {160, 128}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{154, 96}, {430, 60}, {430, 330}, {-30, 330}, {-30, 150}, {56, 100}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {70, -20}, {70, 20}, {66, 60}, {60, 100}, {30, 130}, {0, 140}, {-20, 140}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {156, 110}, {164, 136}, {160, 128}, {130, 132}, {96, 140}, {64, 170}, {36, 198}, {0, 200}, {-20, 200}, {-20, 320}, {420, 320}, {420, -20}}},
+     },
+     {true, 36, 198, 2}},
+    // 15 BLOCO_F3_4
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{120, 146}, {180, 140}, {260, 144}, {340, 150}, {400, 150}, {420, 150}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{200, -20}, {200, 20}, {204, 60}, {206, 92}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{206, 92}, {280, 96}, {340, 100}, {400, 100}, {420, 100}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {120, -20}, {120, 20}, {112, 80}, {116, 130}, {120, 146}, {180, 140}, {260, 144}, {340, 150}, {400, 150}, {420, 150}, {420, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{200, -20}, {200, 20}, {204, 60}, {206, 92}, {280, 96}, {340, 100}, {400, 100}, {420, 100}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 16 BLOCO_F3_5
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 150}, {0, 150}, {20, 150}, {90, 146}, {160, 140}, {248, 137}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 100}, {0, 100}, {20, 100}, {100, 84}, {180, 72}, {244, 70}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{244, 70}, {260, 100}, {260, 280}, {260, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{258, 150}, {252, 60}, {-30, 60}, {-30, 170}, {160, 160}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 150}, {0, 150}, {20, 150}, {90, 146}, {160, 140}, {248, 137}, {230, 146}, {216, 156}, {200, 180}, {186, 240}, {180, 280}, {180, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 100}, {0, 100}, {20, 100}, {100, 84}, {180, 72}, {244, 70}, {260, 100}, {260, 280}, {260, 320}, {420, 320}, {420, -20}, {-20, -20}}},
+     },
+     SEM_MANCHA},
+    // 17 BLOCO_M1_1
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 150}, {0, 150}, {80, 156}, {170, 150}, {250, 160}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{250, 160}, {246, 220}, {250, 320}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 60}, {100, 70}, {200, 60}, {300, 80}, {420, 90}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 150}, {0, 150}, {80, 156}, {170, 150}, {250, 160}, {246, 220}, {250, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 60}, {100, 70}, {200, 60}, {300, 80}, {420, 90}, {420, -20}, {-20, -20}}},
+     },
+     SEM_MANCHA},
+    // 18 BLOCO_M1_2
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{150, -20}, {146, 80}, {152, 180}, {150, 240}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{245, -20}, {241, 45}, {246, 120}, {240, 200}, {248, 320}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{193, 45}, {241, 45}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 280}, {60, 270}, {120, 256}, {150, 240}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, -20}, {146, 80}, {152, 180}, {150, 240}, {120, 256}, {60, 270}, {-20, 280}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{245, -20}, {241, 45}, {246, 120}, {240, 200}, {248, 320}, {420, 320}, {420, -20}}},
+     },
+     SEM_MANCHA},
     // 19 BLOCO_M1_3: medium part 1 is never placed; no terrain
     {{}, SEM_MANCHA},
     // 20 BLOCO_M1_4: medium part 1 is never placed; no terrain
@@ -115,26 +302,119 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     {{}, SEM_MANCHA},
     // 23 BLOCO_M1_7: medium part 1 is never placed; no terrain
     {{}, SEM_MANCHA},
-    // 24 BLOCO_M2_1: to be laid out
-    {{}, SEM_MANCHA},
-    // 25 BLOCO_M2_2: to be laid out
-    {{}, SEM_MANCHA},
-    // 26 BLOCO_M2_3: to be laid out
-    {{}, SEM_MANCHA},
-    // 27 BLOCO_M2_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 28 BLOCO_M2_5: to be laid out
-    {{}, SEM_MANCHA},
-    // 29 BLOCO_M2_6: to be laid out
-    {{}, {true, 80, 234, 3}},
-    // 30 BLOCO_M2_7: to be laid out
-    {{}, SEM_MANCHA},
-    // 31 BLOCO_M2_8: to be laid out
-    {{}, SEM_MANCHA},
-    // 32 BLOCO_M2_9: to be laid out
-    {{}, SEM_MANCHA},
-    // 33 BLOCO_M2_10: to be laid out
-    {{}, SEM_MANCHA},
+    // 24 BLOCO_M2_1
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 195}, {180, 192}, {212, 191}, {260, 190}, {330, 188}, {400, 190}, {420, 190}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, 195}, {156, 250}, {160, 280}, {160, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 190}, {400, 190}, {330, 188}, {260, 190}, {212, 191}, {180, 192}, {150, 195}, {156, 250}, {160, 280}, {160, 320}, {100, 320}, {100, 280}, {96, 240}, {80, 180}, {70, 120}, {90, 80}, {150, 60}, {240, 56}, {320, 70}, {380, 100}, {400, 110}, {420, 112}, {420, -20}, {-20, -20}, {-20, 330}, {430, 330}, {430, 190}}},
+     },
+     SEM_MANCHA},
+    // 25 BLOCO_M2_2
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{350, 130}, {356, 180}, {334, 236}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{334, 236}, {334, 262}, {336, 280}, {336, 320}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 190}, {0, 190}, {20, 190}, {100, 194}, {200, 198}, {300, 200}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{300, 200}, {304, 240}, {306, 280}, {306, 320}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{330, 256}, {350, 256}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 108}, {0, 110}, {20, 112}, {100, 100}, {200, 90}, {300, 100}, {350, 130}, {356, 180}, {334, 236}, {334, 262}, {336, 280}, {336, 320}, {420, 320}, {420, -20}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 190}, {0, 190}, {20, 190}, {100, 194}, {200, 198}, {300, 200}, {304, 240}, {306, 280}, {306, 320}, {-20, 320}}},
+     },
+     SEM_MANCHA},
+    // 26 BLOCO_M2_3
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 40}, {104, 120}, {110, 200}, {116, 250}, {120, 280}, {120, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 20}, {158, 100}, {160, 160}, {164, 211}, {166, 250}, {170, 280}, {170, 320}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{116, 211}, {164, 211}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {100, 40}, {104, 120}, {110, 200}, {116, 250}, {120, 280}, {120, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 20}, {158, 100}, {160, 160}, {164, 211}, {166, 250}, {170, 280}, {170, 320}, {420, 320}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 27 BLOCO_M2_4
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{306, -20}, {306, 20}, {302, 100}, {300, 200}, {300, 280}, {300, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{336, -20}, {336, 20}, {334, 120}, {332, 225.1}, {330, 280}, {330, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{306, -20}, {306, 20}, {302, 100}, {300, 200}, {300, 280}, {300, 320}, {-20, 320}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{336, -20}, {336, 20}, {334, 120}, {332, 225.1}, {330, 280}, {330, 320}, {420, 320}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 28 BLOCO_M2_5
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{110, 130}, {160, 104}, {240, 96}, {320, 104}, {400, 120}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 244}, {220, 240}, {300, 242}, {380, 240}, {400, 240}, {420, 240}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, 244}, {146, 266}, {150, 280}, {150, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{400, 120}, {320, 104}, {240, 96}, {160, 104}, {110, 130}, {92, 180}, {96, 240}, {100, 280}, {100, 320}, {-20, 320}, {-20, -20}, {420, -20}, {420, 120}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 240}, {400, 240}, {380, 240}, {300, 242}, {220, 240}, {150, 244}, {146, 266}, {150, 280}, {150, 320}, {420, 320}}},
+     },
+     SEM_MANCHA},
+    // 29 BLOCO_M2_6
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 240}, {0, 240}, {40, 238}, {80, 234}, {120, 210}, {150, 180}, {180, 168}, {220, 166}, {280, 170}, {340, 172}, {400, 172}, {420, 172}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{150, 109}, {198, 109}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 20}, {236, 60}, {212, 90}, {198, 109}, {200, 114}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{200, 114}, {250, 116}, {300, 122}, {360, 120}, {400, 120}, {420, 120}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 172}, {400, 172}, {340, 172}, {280, 170}, {220, 166}, {180, 168}, {150, 180}, {120, 210}, {80, 234}, {40, 238}, {0, 240}, {-20, 240}, {-30, 240}, {-30, 120}, {0, 120}, {30, 116}, {90, 100}, {150, 60}, {180, 20}, {180, -20}, {-40, -20}, {-40, 330}, {420, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 20}, {236, 60}, {212, 90}, {198, 109}, {200, 114}, {250, 116}, {300, 122}, {360, 120}, {400, 120}, {420, 120}, {420, -20}}},
+     },
+     {true, 80, 234, 3}},
+    // 30 BLOCO_M2_7
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{120, -20}, {120, 20}, {118, 60}, {116, 96}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 120}, {0, 120}, {60, 112}, {116, 96}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{170, -20}, {170, 20}, {172, 60}, {176, 100}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{176, 100}, {230, 108}, {300, 114}, {360, 118}, {400, 120}, {420, 120}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {0, 172}, {20, 172}, {60, 172}, {100, 172}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 172}, {97, 220}, {100, 270}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{102, 262}, {136, 264}, {170, 262}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{172, 172}, {175, 220}, {172, 270}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{172, 172}, {210, 172}, {234.1, 172}, {252, 172}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{252, 172}, {250, 220}, {252, 280}, {252, 300}, {258, 347}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{291, 172}, {340, 172}, {400, 172}, {420, 172}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{291, 172}, {294, 220}, {291, 280}, {291, 300}, {285, 365}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{100, 172}, {172, 172}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{252, 172}, {291, 172}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{40, 180}, {40, 330}, {430, 330}, {430, -30}, {40, -30}, {40, 100}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {120, -20}, {120, 20}, {118, 60}, {116, 96}, {60, 112}, {0, 120}, {-20, 120}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{170, -20}, {170, 20}, {172, 60}, {176, 100}, {230, 108}, {300, 114}, {360, 118}, {400, 120}, {420, 120}, {420, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {0, 172}, {20, 172}, {60, 172}, {100, 172}, {97, 220}, {100, 270}, {102, 262}, {136, 264}, {170, 262}, {172, 270}, {175, 220}, {172, 172}, {210, 172}, {234.1, 172}, {252, 172}, {250, 220}, {252, 280}, {252, 300}, {258, 347}, {-20, 347}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 172}, {400, 172}, {340, 172}, {291, 172}, {294, 220}, {291, 280}, {291, 300}, {285, 365}, {420, 365}}},
+     },
+     SEM_MANCHA},
+    // 31 BLOCO_M2_8
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{300, -20}, {300, 20}, {298, 60}, {300, 92.1}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 120}, {0, 120}, {20, 120}, {100, 116}, {200, 110}, {253.1, 100}, {300, 92.1}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{330, -20}, {330, 20}, {334, 100}, {332, 150}, {332, 186}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {0, 172}, {20, 172}, {100, 176}, {200, 178}, {249.1, 178}, {300, 178}, {330, 176}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{300, -20}, {300, 20}, {298, 60}, {300, 92.1}, {253.1, 100}, {200, 110}, {100, 116}, {20, 120}, {0, 120}, {-20, 120}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{330, -20}, {330, 20}, {334, 100}, {332, 150}, {332, 186}, {330, 176}, {300, 178}, {249.1, 178}, {200, 178}, {100, 176}, {20, 172}, {0, 172}, {-20, 172}, {-20, 320}, {420, 320}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 32 BLOCO_M2_9
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{70, 156}, {140, 152}, {200, 150}, {260, 152}, {316, 158}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, -20}, {150, 20}, {154, 60}, {156, 96}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{156, 96}, {200, 90}, {250, 84}, {300, 84}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, true, 0, {{300, 84}, {340, 80}, {370, 82}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{370, 82}, {372, 110}, {350, 140}, {318, 160}, {324, 170}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{340, 112}, {376, 112}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {96, 60}, {80, 110}, {70, 156}, {140, 152}, {200, 150}, {260, 152}, {316, 158}, {324, 170}, {420, 172}, {420, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, -20}, {150, 20}, {154, 60}, {156, 96}, {200, 90}, {250, 84}, {300, 84}, {340, 80}, {370, 82}, {372, 110}, {350, 140}, {318, 160}, {324, 170}, {420, 172}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 33 BLOCO_M2_10
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{160, 250}, {220, 246}, {300, 250}, {380, 254}, {400, 254}, {420, 254}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, 250}, {160, 280}, {160, 320}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{110, 116}, {200, 108}, {300, 112}, {360, 116}, {400, 120}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{90, 250}, {90, 100}, {430, 100}, {430, 330}, {160, 330}, {160, 250}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 254}, {400, 254}, {380, 254}, {300, 250}, {220, 246}, {160, 250}, {160, 280}, {160, 320}, {90, 320}, {90, 280}, {90, 200}, {96, 140}, {110, 116}, {200, 108}, {300, 112}, {360, 116}, {400, 120}, {402, 119}, {420, -20}, {-20, -20}, {-20, 330}, {430, 330}, {430, 254}}},
+     },
+     SEM_MANCHA},
     // 34 BLOCO_M2_11
     {{
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{0, 120}, {56, 101}, {82, 98}, {221, 101}, {253, 107}}},
@@ -158,26 +438,174 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {310, 270}, {225, 262}, {226, 277}, {255, 291}, {269, 300}, {269, 302}, {402, 302}, {402, -2}}},
      },
      SEM_MANCHA},
-    // 35 BLOCO_M3_1: to be laid out
-    {{}, SEM_MANCHA},
-    // 36 BLOCO_M3_2: to be laid out
-    {{}, {true, 96, 152, 3}},
-    // 37 BLOCO_M3_3: to be laid out
-    {{}, SEM_MANCHA},
-    // 38 BLOCO_M3_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 39 BLOCO_M3_5: to be laid out
-    {{}, SEM_MANCHA},
-    // 40 BLOCO_M3_6: to be laid out
-    {{}, SEM_MANCHA},
-    // 41 BLOCO_M3_7: to be laid out
-    {{}, SEM_MANCHA},
-    // 42 BLOCO_M3_8: to be laid out
-    {{}, SEM_MANCHA},
-    // 43 BLOCO_D1_1: to be laid out
-    {{}, SEM_MANCHA},
-    // 44 BLOCO_D1_2: to be laid out
-    {{}, SEM_MANCHA},
+    // 35 BLOCO_M3_1
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 20}, {262, 100}, {258, 200}, {260, 280}, {260, 320}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{182, 157}, {230, 157}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 20}, {262, 100}, {258, 200}, {260, 280}, {260, 320}, {420, 320}, {420, -40}, {-20, -40}, {-20, 320}, {180, 320}, {180, 280}, {176, 220}, {182, 157}, {176, 100}, {180, 20}, {180, -20}}},
+     },
+     SEM_MANCHA},
+    // 36 BLOCO_M3_2
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 20}, {258, 60}, {262, 96}, {266, 118}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{364, 264}, {366, 290}, {366, 320}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{306, 264}, {340, 266}, {364, 264}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{300, 210}, {304, 240}, {302, 270}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 206}, {200, 204}, {250, 206}, {300, 210}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, 206}, {152, 232}, {151, 262}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{20, 252}, {80, 254}, {148, 256}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{20, 60}, {16, 150}, {20, 252}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{60, 154}, {96, 152}, {140, 140}, {200, 126}, {264, 110}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{60, 154}, {68, 180}, {78, 204}, {84, 214}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{10, 80}, {40, 80}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 20}, {258, 60}, {262, 96}, {266, 118}, {320, 150}, {372, 190}, {390, 240}, {392, 280}, {392, 320}, {420, 320}, {420, -40}, {-20, -40}, {-20, 320}, {366, 320}, {366, 290}, {364, 264}, {340, 266}, {306, 264}, {302, 270}, {304, 240}, {300, 210}, {250, 206}, {200, 204}, {150, 206}, {152, 232}, {151, 262}, {148, 256}, {80, 254}, {20, 252}, {16, 150}, {20, 60}, {40, 56}, {100, 50}, {150, 40}, {180, 20}, {180, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{264, 110}, {200, 126}, {140, 140}, {96, 152}, {60, 154}, {68, 180}, {78, 204}, {84, 214}, {100, 184}, {130, 165}, {200, 150}, {250, 140}, {266, 118}}},
+     },
+     {true, 96, 152, 3}},
+    // 37 BLOCO_M3_3
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{366, -20}, {366, 20}, {362, 50}, {358, 70}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{250, 48}, {290, 52}, {340, 62}, {358, 70}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{236, 74}, {250, 48}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{226, 46}, {230, 60}, {236, 74}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{166, 68}, {180, 40}, {226, 46}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, 42}, {162, 60}, {166, 68}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{56, 60}, {54, 133}, {56, 170}, {58, 196}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{60, 188}, {100, 192}, {160, 200}, {240, 206}, {300, 210}, {340, 214}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, 1, {{54, 133}, {102, 133}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{340, 214}, {343, 240}, {344, 270}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{346, 262}, {380, 260}, {400, 260}, {420, 260}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{392, 10}, {390, 60}, {388, 124}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{130, 112}, {200, 108}, {280, 106}, {360, 110}, {386, 116}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{130, 112}, {114, 118}, {106, 126}, {104, 138}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{104, 138}, {160, 144}, {220, 150}, {280, 160}, {330, 170}, {380, 180}, {400, 184}, {420, 186}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{372, 40}, {400, 40}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{50, 100}, {80, 100}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{430, 72}, {430, 330}, {-30, 330}, {-30, -30}, {340, -30}, {356, 72}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{366, -20}, {366, 20}, {362, 50}, {358, 70}, {340, 62}, {290, 52}, {250, 48}, {236, 74}, {230, 60}, {226, 46}, {180, 40}, {166, 68}, {162, 60}, {160, 42}, {100, 50}, {56, 60}, {54, 133}, {56, 170}, {58, 196}, {60, 188}, {100, 192}, {160, 200}, {240, 206}, {300, 210}, {340, 214}, {343, 240}, {344, 270}, {346, 262}, {380, 260}, {400, 260}, {420, 260}, {420, 330}, {-20, 330}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{392, -20}, {392, 10}, {390, 60}, {388, 124}, {386, 116}, {360, 110}, {280, 106}, {200, 108}, {130, 112}, {114, 118}, {106, 126}, {104, 138}, {160, 144}, {220, 150}, {280, 160}, {330, 170}, {380, 180}, {400, 184}, {420, 186}, {420, -20}}},
+     },
+     SEM_MANCHA},
+    // 38 BLOCO_M3_4
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 180}, {0, 184}, {20, 186}, {40, 184}, {60, 180}, {80, 176}, {96, 172}, {120, 166}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{120, 166}, {124, 178}, {126, 186}, {134, 200}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{160, 156}, {146, 178}, {140, 190}, {134, 200}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{160, 156}, {200, 146}, {240, 140}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{240, 140}, {244, 152}, {246, 162}, {252, 176}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{276, 142}, {262, 160}, {252, 176}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{276, 142}, {300, 143}, {320, 144}, {340, 148}, {360, 150}, {380, 150}, {400, 150}, {420, 150}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 260}, {0, 260}, {20, 260}, {40, 260}, {60, 258}, {80, 256}, {100, 253}, {120, 250}, {140, 250}, {160, 252}, {190, 246}, {215, 242}, {240, 248}, {270, 258}, {300, 262}, {326, 262}, {346, 262}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{346, 262}, {346, 280}, {346, 320}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{376, 230}, {388, 230}, {400, 230}, {420, 230}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{376, 230}, {378, 246}, {380, 254}, {378, 262}, {376, 280}, {376, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 180}, {0, 184}, {20, 186}, {40, 184}, {60, 180}, {80, 176}, {96, 172}, {120, 166}, {124, 178}, {126, 186}, {134, 200}, {140, 190}, {146, 178}, {160, 156}, {200, 146}, {240, 140}, {244, 152}, {246, 162}, {252, 176}, {262, 160}, {276, 142}, {300, 143}, {320, 144}, {340, 148}, {360, 150}, {380, 150}, {400, 150}, {420, 150}, {420, 60}, {400, -20}, {200, -20}, {-20, -20}, {-20, 90}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 260}, {0, 260}, {20, 260}, {40, 260}, {60, 258}, {80, 256}, {100, 253}, {120, 250}, {140, 250}, {160, 252}, {190, 246}, {215, 242}, {240, 248}, {270, 258}, {300, 262}, {326, 262}, {346, 262}, {346, 280}, {346, 320}, {200, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 230}, {400, 230}, {388, 230}, {376, 230}, {378, 246}, {380, 254}, {378, 262}, {376, 280}, {376, 320}, {420, 320}}},
+     },
+     SEM_MANCHA},
+    // 39 BLOCO_M3_5
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 150}, {0, 150}, {20, 150}, {60, 140}, {90, 112}, {110, 80}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{110, 80}, {160, 70}, {210, 62}, {248, 60}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{248, 60}, {250, 100}, {244, 140}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 230}, {0, 230}, {20, 230}, {70, 232}, {112, 232}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{120, 134}, {118, 180}, {118, 220}, {116, 240}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{120, 134}, {128, 130}, {150, 130}, {172, 129}, {190, 128}, {240, 132}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 150}, {0, 150}, {20, 150}, {60, 140}, {90, 112}, {110, 80}, {160, 70}, {210, 62}, {248, 60}, {250, 100}, {244, 140}, {420, 150}, {420, -20}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 230}, {0, 230}, {20, 230}, {70, 232}, {112, 232}, {116, 240}, {118, 220}, {118, 180}, {120, 134}, {128, 130}, {150, 130}, {172, 129}, {190, 128}, {240, 132}, {244, 140}, {420, 150}, {420, 320}, {-20, 320}}},
+     },
+     SEM_MANCHA},
+    // 40 BLOCO_M3_6
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{346, -20}, {346, 20}, {344, 100}, {342, 160}, {340, 200}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{376, -20}, {376, 20}, {378, 100}, {382, 180}, {384, 222}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{338, 258}, {360, 257}, {384, 256}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{338, 258}, {336, 276}, {338, 290}, {338, 320}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{206, 250}, {230, 252}, {265, 254}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{265, 254}, {268, 280}, {266, 290}, {266, 320}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_ESCADA1_USADA, false, 0, {{265, 254}, {338, 258}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{290, 206}, {310, 196}, {340, 200}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{280, 182}, {284, 196}, {290, 206}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{220, 160}, {260, 176}, {280, 182}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{204, 84}, {210, 120}, {220, 160}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{120, 72}, {160, 76}, {204, 84}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{384, 222}, {386, 244}, {388, 266}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{140, 128}, {170, 129}, {200, 130}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{200, 130}, {204, 170}, {204, 210}, {206, 250}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{140, 128}, {136, 180}, {138, 240}, {140, 280}, {140, 320}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{250, 284}, {276, 284}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{328, 284}, {350, 284}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{346, -20}, {346, 20}, {344, 100}, {342, 160}, {340, 200}, {310, 196}, {290, 206}, {284, 196}, {280, 182}, {260, 176}, {220, 160}, {210, 120}, {204, 84}, {160, 76}, {120, 72}, {104, 90}, {-20, 90}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 80}, {108, 80}, {98, 150}, {100, 220}, {100, 280}, {100, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{376, -20}, {376, 20}, {378, 100}, {382, 180}, {384, 222}, {386, 244}, {388, 266}, {384, 256}, {360, 257}, {338, 258}, {336, 276}, {338, 290}, {338, 320}, {420, 320}, {420, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{140, 128}, {170, 129}, {200, 130}, {204, 170}, {204, 210}, {206, 250}, {206, 320}, {140, 320}, {140, 280}, {138, 240}, {136, 180}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{206, 250}, {230, 252}, {265, 254}, {268, 280}, {266, 290}, {266, 320}, {200, 320}, {200, 252}}},
+     },
+     SEM_MANCHA},
+    // 41 BLOCO_M3_7
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{96, 40}, {200, 36}, {300, 44}, {380, 54}, {400, 56}, {420, 56}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{160, 112}, {220, 110}, {300, 108}, {380, 108}, {400, 108}, {420, 108}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, 112}, {160, 200}, {160, 280}, {160, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{90, 112}, {90, 20}, {430, 20}, {430, 330}, {160, 330}, {160, 112}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 56}, {400, 56}, {380, 54}, {300, 44}, {200, 36}, {96, 40}, {90, 80}, {90, 200}, {90, 280}, {90, 320}, {-20, 320}, {-20, -20}, {420, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 108}, {400, 108}, {380, 108}, {300, 108}, {220, 110}, {160, 112}, {160, 200}, {160, 280}, {160, 320}, {420, 320}}},
+     },
+     SEM_MANCHA},
+    // 42 BLOCO_M3_8
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 56}, {0, 56}, {20, 56}, {60, 54}, {100, 50}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{140, -20}, {140, 20}, {142, 60}, {146, 110}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 108}, {0, 108}, {20, 108}, {60, 108}, {100, 104}, {140, 100}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{338, -10}, {338, 20}, {340, 52}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{266, -10}, {266, 20}, {264, 52}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{236, 40}, {370, 40}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {100, 50}, {60, 54}, {20, 56}, {0, 56}, {-20, 56}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{140, -20}, {140, 20}, {142, 60}, {146, 110}, {140, 100}, {100, 104}, {60, 108}, {20, 108}, {0, 108}, {-20, 108}, {-20, 320}, {420, 320}, {420, -20}, {338, -20}, {338, -10}, {338, 20}, {340, 52}, {300, 60}, {264, 52}, {266, 20}, {266, -10}, {266, -20}}},
+     },
+     SEM_MANCHA},
+    // 43 BLOCO_D1_1
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{20, 146}, {58, 144}, {100, 146}, {150, 150}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{150, 150}, {156, 190}, {162, 230}, {174, 289}, {145, 308}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{14, 80}, {16, 110}, {20, 146}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{4, 86}, {24, 86}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{300, 160}, {306, 210}, {314, 277}, {314, 301}, {314, 330}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{290, 168}, {316, 168}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{14, 80}, {60, 60}, {120, 56}, {200, 70}, {260, 100}, {300, 160}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {430, -30}, {430, 330}, {314, 330}, {314, 301}, {314, 277}, {306, 210}, {300, 160},
+           {260, 100}, {200, 70}, {120, 56}, {60, 60}, {14, 80}, {16, 110}, {20, 146}, {58, 144}, {100, 146},
+           {150, 150}, {156, 190}, {162, 230}, {176, 288}, {126, 322}, {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 44 BLOCO_D1_2
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 20}, {150, 80}, {135, 142}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{96, 146}, {120, 144}, {135, 142}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{90, 60}, {92, 100}, {96, 146}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{135, 142}, {138, 220}, {136, 300}, {136, 330}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{135, 142}, {200, 150}, {260, 146}, {330, 150}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{330, 150}, {334, 220}, {330, 300}, {330, 330}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{82, 66}, {100, 66}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{136, 160}, {136, 330}, {330, 330}, {330, 160}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-2, -20}, {90, -20}, {90, 60}, {92, 100}, {96, 146}, {120, 144}, {135, 142}, {138, 220}, {136, 300},
+           {136, 330}, {-2, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{160, -20}, {160, 20}, {150, 80}, {135, 142}, {200, 150}, {260, 146}, {330, 150}, {334, 220}, {330, 300},
+           {330, 330}, {402, 330}, {402, -20}}},
+     },
+     SEM_MANCHA},
     // 45 BLOCO_D1_3
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
@@ -208,16 +636,95 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {314, -23}, {314, 1}, {310, 86}, {217, 97}, {160, 110}, {108, 128}}},
      },
      SEM_MANCHA},
-    // 46 BLOCO_D1_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 47 BLOCO_D1_5: to be laid out
-    {{}, SEM_MANCHA},
-    // 48 BLOCO_D1_6: to be laid out
-    {{}, SEM_MANCHA},
-    // 49 BLOCO_D1_7: to be laid out
-    {{}, SEM_MANCHA},
-    // 50 BLOCO_D1_8: to be laid out
-    {{}, SEM_MANCHA},
+    // 46 BLOCO_D1_4
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-13, 160}, {8, 144}, {60, 132}, {120, 140}, {150, 170}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-17, 272}, {1, 274}, {25, 274}, {56, 274}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{56, 274}, {56, 300}, {60, 360}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {430, -30}, {430, 330}, {100, 330}, {100, 274}, {140, 262}, {150, 170}, {120, 140},
+           {60, 132}, {8, 144}, {-14, 160}, {-30, 160}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, 272.3}, {-17, 272}, {1, 274}, {25, 274}, {56, 274}, {56, 300}, {60, 360}, {60, 330}, {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 47 BLOCO_D1_5
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{136, -30}, {136, 0}, {134, 40}, {132, 72}, {134, 100}, {132, 122}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{330, -30}, {330, 0}, {334, 40}, {326, 70}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{326, 70}, {370, 74}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{370, 74}, {400, 76}, {420, 76}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{132, 122}, {200, 126}, {300, 120}, {400, 122}, {420, 122}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{140, 68}, {188, 68}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {136, -30}, {136, 0}, {134, 40}, {132, 72}, {134, 100}, {132, 122}, {-30, 122}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, 122}, {132, 122}, {200, 126}, {300, 120}, {400, 122}, {420, 122}, {430, 122}, {430, 330},
+           {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{330, -30}, {330, 0}, {334, 40}, {326, 70}, {370, 74}, {400, 76}, {420, 76}, {430, 76}, {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 48 BLOCO_D1_6
+    {{
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 76}, {0, 76}, {100, 70}, {200, 74}, {300, 60}, {360, 40}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 122}, {0, 122}, {60, 126}, {120, 126}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{120, 126}, {170, 130}, {220, 124}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{220, 124}, {270, 126}, {310, 124}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{310, 124}, {316, 180}, {322, 240}, {325, 278}, {325, 300}, {327, 326}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{100, 250}, {240, 250}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{26, 298}, {145, 304}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {430, -30}, {430, 330}, {398, 330}, {398, 300}, {396, 200}, {380, 60}, {360, 40}, {300, 60},
+           {200, 74}, {100, 70}, {0, 76}, {-20, 76}, {-30, 76}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, 122}, {-20, 122}, {0, 122}, {60, 126}, {120, 126}, {126, 170}, {120, 250}, {230, 250}, {222, 170},
+           {220, 124}, {270, 126}, {310, 124}, {316, 180}, {322, 240}, {325, 278}, {324, 279}, {324, 302},
+           {179, 306}, {26, 298}, {19, 283}, {2, 290}, {2, 300}, {-30, 300}}},
+     },
+     SEM_MANCHA},
+    // 49 BLOCO_D1_7
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{264, 125}, {340, 122}, {380, 124}, {400, 125}, {440, 140}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{70, 266}, {160, 264}, {250, 262}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{56, -30}, {56, 0}, {60, 60}, {62, 140}, {66, 210}, {70, 266}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{264, 125}, {258, 190}, {250, 262}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{100, 20}, {250, 50}, {400, 60}, {420, 60}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{20, 290}, {40, 290}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{212, 123}, {260, 123}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {56, -30}, {56, 0}, {60, 60}, {62, 140}, {66, 210}, {70, 266}, {160, 264}, {250, 262},
+           {258, 190}, {264, 125}, {340, 122}, {380, 124}, {400, 125}, {440, 140}, {440, 60}, {420, 60}, {400, 60},
+           {250, 50}, {100, 20}, {100, -30}, {430, -30}, {430, 330}, {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 50 BLOCO_D1_8
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{226, 170}, {300, 200}, {369, 229}, {401, 229}, {461, 231}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{112, 280}, {170, 284}, {224, 282}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 124}, {0, 125}, {40, 140}, {80, 165}, {114, 183}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{114, 183}, {110, 230}, {112, 280}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{226, 170}, {222, 190}, {226, 240}, {224, 282}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 60}, {0, 60}, {100, 50}, {250, 30}, {380, 8}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, 1, {{114, 183}, {162, 183}}},
+         {LC_TIPO_OBSTETO, CONDICAO_GELO, false, 0, {{102, 226}, {124, 226}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {430, -30}, {430, -2}, {400, 0}, {380, 8}, {250, 30}, {100, 50}, {0, 60}, {-20, 60},
+           {-30, 60}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, 124}, {-20, 124}, {0, 125}, {40, 140}, {80, 165}, {114, 183}, {110, 230}, {112, 280}, {170, 284},
+           {224, 282}, {226, 240}, {222, 190}, {226, 170}, {300, 200}, {369, 229}, {401, 229}, {461, 231},
+           {461, 330}, {-30, 330}}},
+     },
+     SEM_MANCHA},
     // 51 BLOCO_D1_9
     {{
          {LC_TIPO_PISO, CONDICAO_PAREDE_FALSA, false, 0,
@@ -265,48 +772,450 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {19, -17}}},
      },
      SEM_MANCHA},
-    // 52 BLOCO_D2_1: to be laid out
-    {{}, {true, 130, 126, 1}},
-    // 53 BLOCO_D2_2: to be laid out
-    {{}, SEM_MANCHA},
-    // 54 BLOCO_D2_3: to be laid out
-    {{}, SEM_MANCHA},
-    // 55 BLOCO_D2_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 56 BLOCO_D2_5: to be laid out
-    {{}, SEM_MANCHA},
-    // 57 BLOCO_D2_6: to be laid out
-    {{}, SEM_MANCHA},
-    // 58 BLOCO_D2_7: to be laid out
-    {{}, SEM_MANCHA},
-    // 59 BLOCO_D2_8: to be laid out
-    {{}, SEM_MANCHA},
-    // 60 BLOCO_E_1: to be laid out
-    {{}, SEM_MANCHA},
-    // 61 BLOCO_E_2: to be laid out
-    {{}, SEM_MANCHA},
-    // 62 BLOCO_E_3: to be laid out
-    {{}, SEM_MANCHA},
-    // 63 BLOCO_E_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 64 BLOCO_E_5: to be laid out
-    {{}, SEM_MANCHA},
-    // 65 BLOCO_E_6: to be laid out
-    {{}, SEM_MANCHA},
-    // 66 BLOCO_E_7: to be laid out
-    {{}, SEM_MANCHA},
-    // 67 BLOCO_E_8: to be laid out
-    {{}, SEM_MANCHA},
-    // 68 BLOCO_E_9: to be laid out
-    {{}, SEM_MANCHA},
-    // 69 BLOCO_E_10: to be laid out
-    {{}, SEM_MANCHA},
-    // 70 BLOCO_E_11: to be laid out
-    {{}, SEM_MANCHA},
-    // 71 BLOCO_E_12: to be laid out
-    {{}, SEM_MANCHA},
-    // 72 BLOCO_E_13: to be laid out
-    {{}, SEM_MANCHA},
+    // 52 BLOCO_D2_1
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 20}, {164, 70}, {158, 124}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{96, 128}, {130, 126}, {158, 124}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{96, 128}, {99, 170}, {104, 212}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{40, 214}, {70, 216}, {104, 212}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{40, 214}, {37, 250}, {34, 280}, {34, 300}, {34, 330}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{10, 236}, {8, 280}, {8, 300}, {8, 330}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{250, 242}, {290, 232}, {335, 236}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{335, 236}, {338, 270}, {335, 300}, {335, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-2, -20}, {90, -20}, {90, 20}, {84, 70}, {62, 140}, {30, 200}, {10, 236}, {8, 280}, {8, 300}, {8, 330},
+           {-2, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{160, -20}, {160, 20}, {164, 70}, {158, 124}, {130, 126}, {96, 128}, {99, 170}, {104, 212}, {70, 216},
+           {40, 214}, {37, 250}, {34, 280}, {34, 300}, {34, 330}, {240, 330}, {240, 296}, {246, 270}, {250, 242},
+           {290, 232}, {335, 236}, {338, 270}, {335, 300}, {335, 330}, {402, 330}, {402, -20}}},
+     },
+     {true, 130, 126, 1}},
+    // 53 BLOCO_D2_2
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{34, -30}, {34, 0}, {36, 40}, {40, 86}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{8, -30}, {8, 0}, {10, 60}, {14, 110}, {18, 142}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{18, 142}, {60, 147}, {110, 150}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{110, 150}, {170, 157}, {230, 160}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{230, 160}, {280, 158}, {314, 162}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{40, 86}, {120, 102}, {200, 96}, {238, 40}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{335, -30}, {335, 0}, {340, 80}, {332, 150}, {336, 220}, {335, 300}, {335, 330}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{100, 288}, {240, 288}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, 112}, {-30, 330}, {430, 330}, {430, 112}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-2, -30}, {8, -30}, {8, 0}, {10, 60}, {14, 110}, {18, 142}, {60, 147}, {110, 150}, {104, 170},
+           {112, 230}, {118, 288}, {118, 330}, {-2, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{34, -30}, {34, 0}, {36, 40}, {40, 86}, {120, 102}, {200, 96}, {238, 40}, {240, 0}, {240, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{100, 288}, {240, 288}, {240, 330}, {100, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{230, 160}, {280, 158}, {314, 162}, {318, 190}, {290, 240}, {270, 300}, {270, 330}, {222, 330},
+           {226, 240}, {230, 180}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{335, -30}, {335, 0}, {340, 80}, {332, 150}, {336, 220}, {335, 300}, {335, 330}, {402, 330}, {402, -30}}},
+     },
+     SEM_MANCHA},
+    // 54 BLOCO_D2_3
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{250, 236}, {300, 200}, {350, 140}, {400, 98}, {420, 98}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{150, 62}, {220, 50}, {300, 44}, {400, 40}, {420, 40}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{250, 236}, {247, 260}, {244, 280}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{190, 240}, {220, 240}, {250, 236}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{30, 242}, {100, 240}, {154, 239}, {190, 240}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{40, 150}, {36, 200}, {30, 242}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{40, 150}, {90, 120}, {150, 62}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{244, 280}, {242, 296}, {240, 330}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{190, 240}, {194, 270}, {198, 300}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{28, 150}, {52, 150}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{180, 290}, {262, 290}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{430, 98}, {420, 98}, {400, 98}, {350, 140}, {300, 200}, {250, 236}, {247, 260}, {244, 280}, {243, 290},
+           {197, 290}, {194, 270}, {190, 240}, {154, 239}, {100, 240}, {30, 242}, {36, 200}, {40, 150}, {90, 120},
+           {150, 62}, {220, 50}, {300, 44}, {400, 40}, {420, 40}, {430, 40}, {430, -30}, {-30, -30}, {-30, 330},
+           {430, 330}}},
+     },
+     SEM_MANCHA},
+    // 55 BLOCO_D2_4
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 98}, {0, 98}, {40, 94}, {74, 100}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 40}, {0, 40}, {60, 30}, {120, 42}, {190, 36}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{74, 100}, {70, 160}, {64, 230}, {62, 270}, {62, 300}, {62, 330}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{270, 100}, {274, 150}, {277, 200}, {276, 226}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{335, -30}, {335, 0}, {332, 50}, {332, 120}, {318, 160}, {306, 200}, {304, 226}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{282, 228}, {304, 226}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{282, 228}, {286, 270}, {290, 300}, {290, 330}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{270, 62}, {286, 60}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, 1, {{270, 100}, {318, 100}}},
+         {LC_TIPO_OBSTETO, CONDICAO_GELO, false, 0, {{260, 160}, {280, 160}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-20, -30}, {270, -30}, {270, 62}, {286, 60}, {282, 72}, {272, 86}, {270, 100}, {274, 150}, {277, 200},
+           {276, 226}, {236, 236}, {204, 228}, {196, 150}, {190, 36}, {120, 42}, {60, 30}, {0, 40}, {-20, 40}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-20, 98}, {0, 98}, {40, 94}, {74, 100}, {70, 160}, {64, 230}, {62, 270}, {62, 300}, {62, 330},
+           {-20, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{335, -30}, {335, 0}, {332, 50}, {332, 120}, {318, 160}, {306, 200}, {304, 226}, {282, 228}, {286, 270},
+           {290, 300}, {290, 330}, {402, 330}, {402, -30}}},
+     },
+     SEM_MANCHA},
+    // 56 BLOCO_D2_5
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, -30}, {290, 0}, {294, 60}, {290, 130}}},
+         {LC_TIPO_PISO, CONDICAO_CHAVE_NAO_USADA, false, 0,
+          {{67, 243}, {209, 249}, {300, 247}, {400, 258}, {420, 258}}},
+         {LC_TIPO_PISO, CONDICAO_CHAVE_USADA, false, 0, {{67, 243}, {175, 249}}},
+         {LC_TIPO_PISO, CONDICAO_CHAVE_USADA, false, 0, {{239, 249}, {300, 247}, {400, 258}, {420, 258}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_CHAVE_USADA, false, 0, {{175, 249}, {175, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_CHAVE_USADA, false, 0, {{239, 249}, {239, 320}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 128}, {180, 131}, {240, 128}, {290, 130}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{150, 128}, {190, 150}, {250, 168}, {330, 182}, {400, 190}, {420, 190}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{62, -30}, {62, 0}, {58, 70}, {56, 150}, {67, 243}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_NAO_USADA, false, 0,
+          {{-2, -30}, {62, -30}, {62, 0}, {58, 70}, {56, 150}, {67, 243}, {209, 249}, {300, 247}, {400, 258},
+           {420, 258}, {420, 330}, {-2, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_USADA, false, 0,
+          {{-2, -30}, {62, -30}, {62, 0}, {58, 70}, {56, 150}, {67, 243}, {175, 249}, {175, 320}, {175, 330},
+           {-2, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_USADA, false, 0,
+          {{239, 330}, {239, 320}, {239, 249}, {300, 247}, {400, 258}, {420, 258}, {420, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{290, -30}, {290, 0}, {294, 60}, {290, 130}, {240, 128}, {180, 131}, {150, 128}, {190, 150}, {250, 168},
+           {330, 182}, {400, 190}, {420, 190}, {420, -30}}},
+     },
+     SEM_MANCHA},
+    // 57 BLOCO_D2_6
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 258}, {0, 258}, {40, 257}, {64, 258}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{64, 258}, {64, 300}, {64, 330}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{-20, 190}, {0, 190}, {90, 178}, {160, 150}, {230, 118}, {300, 96}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{96, 226}, {96, 300}, {96, 330}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{96, 226}, {200, 232}, {300, 228}, {352, 232}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{300, 96}, {340, 150}, {352, 232}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-20, 258}, {0, 258}, {40, 257}, {64, 258}, {64, 300}, {64, 330}, {-20, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-20, 190}, {-20, -30}, {430, -30}, {430, 330}, {96, 330}, {96, 300}, {96, 226}, {200, 232}, {300, 228},
+           {352, 232}, {340, 150}, {300, 96}, {230, 118}, {160, 150}, {90, 178}, {0, 190}}},
+     },
+     SEM_MANCHA},
+    // 58 BLOCO_D2_7
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{64, -30}, {64, 0}, {60, 60}, {50, 120}, {42, 176}, {44, 240}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{96, -30}, {96, 0}, {100, 80}, {97, 176}, {98, 192}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{98, 192}, {160, 176}, {220, 150}, {290, 110}, {350, 76}, {394, 60}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{394, 60}, {392, 90}, {390, 116}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{382, 70}, {402, 70}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{370, 118}, {390, 116}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{370, 118}, {366, 145}, {368, 170}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{336, 172}, {368, 170}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{336, 172}, {338, 210}, {340, 246}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{44, 240}, {140, 246}, {220, 250}, {290, 244}, {340, 246}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{340, 246}, {344, 280}, {344, 300}, {344, 330}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{22, 262}, {26, 290}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{41, 180}, {89, 180}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {64, -30}, {64, 0}, {60, 60}, {50, 120}, {42, 176}, {44, 240}, {140, 246}, {220, 250},
+           {290, 244}, {340, 246}, {344, 280}, {344, 300}, {344, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{96, -30}, {96, 0}, {100, 80}, {97, 176}, {98, 192}, {160, 176}, {220, 150}, {290, 110}, {350, 76},
+           {394, 60}, {392, 90}, {390, 116}, {370, 118}, {366, 145}, {368, 170}, {336, 172}, {338, 210}, {340, 246},
+           {372, 262}, {372, 330}, {430, 330}, {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 59 BLOCO_D2_8
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{344, -30}, {344, 0}, {346, 60}, {346, 120}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{372, 40}, {374, 70}, {374, 90}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{364, 48}, {384, 48}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{356, 92}, {374, 90}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{356, 92}, {355, 120}, {354, 150}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{336, 152}, {354, 150}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{336, 152}, {335, 200}, {334, 230}, {334, 250}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{290, 252}, {320, 248}, {334, 250}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{230, 250}, {260, 252}, {290, 252}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{56, 260}, {100, 258}, {150, 252}, {200, 250}, {230, 250}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{230, 250}, {231, 262}, {232, 275}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{232, 275}, {250, 276}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, 252}, {288, 262}, {286, 268}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{218, 292}, {302, 292}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{50, 170}, {53, 220}, {56, 260}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{20, 172}, {50, 170}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{16, 100}, {18, 140}, {20, 172}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{8, 104}, {28, 104}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{16, 100}, {60, 120}, {120, 130}, {144, 137}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{144, 137}, {190, 137}, {240, 150}, {300, 160}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{300, 160}, {330, 140}, {346, 120}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{344, -30}, {344, 0}, {346, 60}, {346, 120}, {330, 140}, {300, 160}, {240, 150}, {190, 137}, {144, 137},
+           {120, 130}, {60, 120}, {16, 100}, {18, 140}, {20, 172}, {50, 170}, {53, 220}, {56, 260}, {100, 258},
+           {150, 252}, {200, 250}, {230, 250}, {231, 262}, {232, 275}, {250, 276}, {248, 286}, {252, 292},
+           {300, 292}, {292, 280}, {286, 268}, {288, 262}, {290, 252}, {320, 248}, {334, 250}, {334, 230},
+           {335, 200}, {336, 152}, {354, 150}, {355, 120}, {356, 92}, {374, 90}, {374, 70}, {372, 40}, {372, -30},
+           {430, -30}, {430, 330}, {-30, 330}, {-30, -30}}},
+     },
+     SEM_MANCHA},
+    // 60 BLOCO_E_1
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{175, -30}, {175, 0}, {171, 60}, {176, 120}, {175, 170}, {180, 230}, {175, 270}, {175, 300}, {175, 330}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{239, -30}, {239, 0}, {243, 70}, {236, 150}, {240, 240}, {239, 270}, {239, 300}, {239, 330}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, 1, {{173, 170}, {221, 170}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {175, -30}, {175, 0}, {171, 60}, {176, 120}, {175, 170}, {180, 230}, {175, 270}, {175, 300},
+           {175, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{239, -30}, {239, 0}, {243, 70}, {236, 150}, {240, 240}, {239, 270}, {239, 300}, {239, 330}, {430, 330},
+           {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 61 BLOCO_E_2
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{175, -30}, {175, 0}, {175, 12}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{239, -30}, {239, 0}, {239, 14}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{175, 12}, {186, 12}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{186, 13}, {206, 15}, {226, 14}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{226, 14}, {239, 14}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{186, 12}, {188, 80}, {184, 160}, {186, 240}, {186, 300}, {186, 330}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{226, 14}, {229, 90}, {224, 170}, {226, 250}, {226, 300}, {226, 330}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {175, -30}, {175, 0}, {175, 12}, {186, 12}, {188, 80}, {184, 160}, {186, 240}, {186, 300},
+           {186, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{239, -30}, {239, 0}, {239, 14}, {226, 14}, {229, 90}, {224, 170}, {226, 250}, {226, 300}, {226, 330},
+           {430, 330}, {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 62 BLOCO_E_3
+    {{
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 63 BLOCO_E_4
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{186, -30}, {186, 0}, {184, 60}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{20, 140}, {100, 96}, {184, 60}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{226, -30}, {226, 0}, {222, 60}, {205, 120}, {175, 170}, {150, 200}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{24, 206}, {80, 202}, {150, 200}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{150, 200}, {152, 250}, {150, 300}, {150, 330}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{20, 140}, {22, 180}, {24, 206}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{150, 200}, {240, 214}, {330, 206}, {376, 190}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{376, 190}, {380, 260}, {378, 300}, {378, 330}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{12, 146}, {32, 146}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {186, -30}, {186, 0}, {184, 60}, {100, 96}, {20, 140}, {22, 180}, {24, 206}, {80, 202},
+           {150, 200}, {152, 250}, {150, 300}, {150, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{226, -30}, {226, 0}, {222, 60}, {205, 120}, {175, 170}, {150, 200}, {240, 214}, {330, 206}, {376, 190},
+           {380, 260}, {378, 300}, {378, 330}, {430, 330}, {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 64 BLOCO_E_5
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{40, 198}, {36, 250}, {38, 300}, {38, 330}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{10, 200}, {40, 198}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{6, 150}, {10, 200}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{0, 156}, {16, 156}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{40, 199}, {90, 205}, {140, 203}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{140, 203}, {190, 200}, {230, 204}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{230, 204}, {275, 210}, {320, 206}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{320, 206}, {360, 204}, {384, 206}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{380, 150}, {382, 180}, {384, 206}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{380, 150}, {396, 148}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{398, 90}, {397, 120}, {396, 148}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{388, 96}, {404, 96}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{6, 150}, {60, 120}, {120, 60}, {160, 40}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, 40}, {164, 100}, {166, 150}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{166, 150}, {230, 156}, {300, 140}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{296, 40}, {298, 90}, {300, 140}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{296, 40}, {340, 60}, {380, 86}, {398, 90}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{320, 206}, {322, 240}, {318, 262}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{230, 204}, {228, 240}, {232, 262}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{200, 166}, {220, 166}}},
+         {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0, {{220, 286}, {275, 290}, {330, 286}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{50, 280}, {90, 281}, {130, 282}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{50, 294}, {130, 296}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{38, 330}, {38, 300}, {36, 250}, {40, 198}, {10, 200}, {6, 150}, {60, 120}, {120, 60}, {160, 40},
+           {164, 100}, {166, 150}, {230, 156}, {300, 140}, {298, 90}, {296, 40}, {340, 60}, {380, 86}, {398, 90},
+           {397, 120}, {396, 148}, {380, 150}, {382, 180}, {384, 206}, {360, 204}, {320, 206}, {322, 240},
+           {318, 262}, {330, 286}, {275, 290}, {220, 286}, {232, 262}, {228, 240}, {230, 204}, {190, 200},
+           {140, 203}, {136, 250}, {130, 282}, {90, 281}, {50, 280}, {50, 294}, {130, 296}, {170, 300}, {170, 330},
+           {430, 330}, {430, -30}, {-30, -30}, {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 65 BLOCO_E_6
+    {{
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 66 BLOCO_E_7
+    {{
+         {LC_TIPO_GELO2, CONDICAO_GELO, false, 0, {{179, 83}, {247, 83}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{150, -30}, {150, 0}, {150, 12}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 12}, {170, 12}, {190, 11}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{160, 40}, {175, 24}, {190, 11}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{179, 83}, {165, 104}, {150, 124}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 124}, {212, 125}, {250, 132}, {296, 178}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{70, 232}, {200, 230}, {330, 234}, {400, 236}, {420, 236}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{70, 232}, {72, 280}, {70, 300}, {70, 330}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{378, -30}, {378, 0}, {372, 120}, {370, 178}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {150, -30}, {150, 0}, {150, 12}, {170, 12}, {190, 11}, {175, 24}, {160, 40}, {179, 83},
+           {165, 104}, {150, 124}, {212, 125}, {250, 132}, {296, 178}, {270, 180}, {200, 168}, {150, 170},
+           {100, 190}, {50, 220}, {40, 260}, {40, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{70, 232}, {200, 230}, {330, 234}, {400, 236}, {420, 236}, {420, 330}, {70, 330}, {70, 300}, {72, 280}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{378, -30}, {378, 0}, {372, 120}, {370, 178}, {400, 180}, {430, 180}, {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 67 BLOCO_E_8
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 236}, {0, 236}, {80, 240}, {160, 238}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, 100}, {166, 160}, {160, 238}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{160, 100}, {200, 96}, {240, 98}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{166, 60}, {162, 80}, {160, 100}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{40, 64}, {100, 60}, {166, 60}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{38, -30}, {38, 0}, {40, 64}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{240, 98}, {246, 160}, {244, 240}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{170, 40}, {240, 64}, {330, 90}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{330, 90}, {322, 170}, {318, 240}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{308, 120}, {332, 120}}},
+         {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0, {{236, 284}, {280, 288}, {330, 286}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {38, -30}, {38, 0}, {40, 64}, {100, 60}, {166, 60}, {162, 80}, {160, 100}, {100, 84},
+           {60, 92}, {30, 140}, {0, 180}, {-30, 180}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, 236}, {-20, 236}, {0, 236}, {80, 240}, {160, 238}, {166, 160}, {160, 100}, {200, 96}, {240, 98},
+           {246, 160}, {244, 240}, {236, 284}, {280, 288}, {330, 286}, {318, 240}, {322, 170}, {330, 90}, {240, 64},
+           {170, 40}, {170, 0}, {170, -30}, {430, -30}, {430, 330}, {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 68 BLOCO_E_9
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{200, 80}, {300, 76}, {400, 74}, {420, 74}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{200, 40}, {300, 30}, {400, 20}, {420, 20}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{200, 80}, {204, 160}, {200, 230}, {206, 283}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{20, 286}, {60, 285}, {120, 284}, {206, 283}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{158, 4}, {150, 40}, {128, 62}, {100, 117}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{60, 140}, {100, 117}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{60, 140}, {40, 200}, {26, 250}, {20, 286}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{200, 40}, {198, 60}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {430, -30}, {430, 20}, {420, 20}, {400, 20}, {300, 30}, {200, 40}, {198, 60}, {186, 40},
+           {168, 12}, {158, 4}, {-30, 4}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, 0}, {158, 4}, {150, 40}, {128, 62}, {100, 117}, {60, 140}, {40, 200}, {26, 250}, {20, 286},
+           {-30, 286}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, 286}, {20, 286}, {60, 285}, {120, 284}, {206, 283}, {200, 230}, {204, 160}, {200, 80}, {300, 76},
+           {400, 74}, {420, 74}, {430, 74}, {430, 330}, {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 69 BLOCO_E_10
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 74}, {0, 74}, {200, 80}, {400, 70}, {420, 70}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 20}, {0, 20}, {200, 10}, {400, 20}, {420, 20}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{300, 230}, {340, 228}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{340, 228}, {400, 230}, {420, 230}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{296, 190}, {298, 210}, {300, 230}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{296, 190}, {400, 200}, {420, 200}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {-30, 20}, {-20, 20}, {0, 20}, {200, 10}, {400, 20}, {420, 20}, {430, 20}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, 74}, {-20, 74}, {0, 74}, {200, 80}, {400, 70}, {420, 70}, {430, 70}, {430, 200}, {420, 200},
+           {400, 200}, {296, 190}, {298, 210}, {300, 230}, {340, 228}, {360, 262}, {430, 262}, {430, 330},
+           {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 70 BLOCO_E_11
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 70}, {0, 70}, {100, 66}, {192, 69}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{278, 78}, {340, 80}, {400, 80}, {420, 80}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{192, 69}, {196, 100}, {194, 140}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{278, 78}, {274, 110}, {276, 140}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{170, 150}, {300, 150}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{300, 40}, {400, 30}, {420, 30}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 20}, {0, 20}, {100, 14}, {190, 26}, {300, 40}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_ESCADA2_USADA, false, 0, {{192, 69}, {278, 78}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{-20, 230}, {0, 230}, {200, 234}, {400, 232}, {420, 232}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 200}, {0, 200}, {120, 194}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{120, 194}, {260, 192}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{260, 192}, {400, 200}, {420, 200}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{120, 262}, {124, 290}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{260, 262}, {256, 290}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{194, 152}, {198, 186}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {-30, 20}, {-20, 20}, {0, 20}, {100, 14}, {190, 26}, {300, 40}, {400, 30}, {420, 30},
+           {430, 30}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, 70}, {-20, 70}, {0, 70}, {100, 66}, {192, 69}, {196, 100}, {194, 140}, {192, 152}, {280, 152},
+           {276, 140}, {274, 110}, {278, 78}, {340, 80}, {400, 80}, {420, 80}, {430, 80}, {430, 200}, {420, 200},
+           {400, 200}, {260, 192}, {120, 194}, {0, 200}, {-20, 200}, {-30, 200}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, 262}, {120, 262}, {124, 290}, {124, 296}, {256, 296}, {256, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{256, 290}, {260, 262}, {430, 262}, {430, 330}, {256, 330}}},
+     },
+     SEM_MANCHA},
+    // 71 BLOCO_E_12
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{70, -30}, {70, 0}, {74, 40}, {70, 80}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 80}, {0, 80}, {40, 82}, {70, 80}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 30}, {0, 30}, {30, 20}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{-20, 232}, {0, 232}, {60, 236}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{60, 236}, {140, 240}, {200, 238}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{200, 120}, {204, 180}, {200, 238}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 200}, {0, 200}, {60, 200}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {40, -30}, {40, 10}, {30, 20}, {0, 30}, {-30, 30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{70, -30}, {70, 0}, {74, 40}, {70, 80}, {40, 82}, {0, 80}, {-20, 80}, {-30, 80}, {-30, 200}, {60, 200},
+           {120, 180}, {160, 150}, {200, 120}, {204, 180}, {200, 238}, {140, 240}, {60, 236}, {60, 260}, {0, 262},
+           {-30, 262}, {-30, 330}, {430, 330}, {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 72 BLOCO_E_13
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{173, 150}, {176, 220}, {173, 280}, {173, 300}, {173, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{287, 150}, {284, 220}, {287, 280}, {287, 300}, {287, 320}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{173, 150}, {230, 140}, {287, 150}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{170, 160}, {290, 160}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {-30, 330}, {173, 330}, {173, 320}, {173, 300}, {173, 280}, {176, 220}, {173, 150},
+           {230, 140}, {287, 150}, {284, 220}, {287, 280}, {287, 300}, {287, 320}, {287, 330}, {430, 330},
+           {430, -30}}},
+     },
+     SEM_MANCHA},
     // 73 BLOCO_E_14
     {{
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,

@@ -1,0 +1,47 @@
+// Scripted players for the route proofs: a list of steps, each with the
+// inputs it holds and the condition that ends it, read against the climber
+// in every frame, so the script reacts to where he is and what he does.
+#ifndef VYRN_TESTES_ROTAS_APOIO_H
+#define VYRN_TESTES_ROTAS_APOIO_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/apoio_alpinista.h"
+
+struct Passo {
+    std::string nome;
+    std::function<Entrada(const Protagonista&)> entrada;
+    std::function<bool(const Protagonista&)> feito;
+};
+
+// Runs the steps in order; each frame first skips every step already done.
+class Piloto {
+public:
+    Piloto(AlpinistaTeste& t, std::vector<Passo> passos) : t_(t), passos_(std::move(passos)) {}
+    Roteiro roteiro();
+    bool terminou() const { return atual_ >= passos_.size(); }
+    std::string passoAtual() const { return terminou() ? "(done)" : passos_[atual_].nome; }
+    double menorOxigenio() const { return menorOxigenio_; }
+
+private:
+    AlpinistaTeste& t_;
+    std::vector<Passo> passos_;
+    size_t atual_ = 0;
+    double menorOxigenio_ = 1.0;
+};
+
+// Steps used by every route.
+bool noChao(const Protagonista& p);     // standing or walking on a floor line
+bool naParede(const Protagonista& p);   // holding or climbing a wall
+Passo andaAte(const std::string& nome, bool paraDireita, double x);          // walks until past x
+Passo andaEquilibrandoAte(const std::string& nome, bool paraDireita, double x);
+Passo desceParedeAte(const std::string& nome, std::function<bool(const Protagonista&)> fim);
+Passo sobeParedeAte(const std::string& nome, std::function<bool(const Protagonista&)> fim);
+Passo agachaEDesceNaParede(const std::string& nome);   // lowers himself from a floor's edge
+Passo machadadaNaParede(const std::string& nome);      // swings the axe at a wall in front
+Passo espera(const std::string& nome, std::function<bool(const Protagonista&)> fim);
+Passo recuperaOxigenio(const std::string& nome, double ate);  // crouches until the gauge reaches it
+
+#endif

@@ -1,0 +1,143 @@
+// The first hard part crossed by a scripted climber from its first checkpoint
+// at the top of block 44, through the false wall of block 51, the ice of block
+// 50 broken from the wall beside it and the key of block 49, to the lowest
+// floor of block 45 with the key. (From there the way up to the monument of
+// block 43 is wall 1 of block 45, which he cannot climb: see the last check.)
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "level/fase.h"
+#include "tests/rotas_apoio.h"
+
+namespace {
+
+const unsigned int QUADRO_MS = 14;  // about 1/70 s
+
+bool emBloco(const Protagonista& p, short b) { return const_cast<Protagonista&>(p).blocoAtual() == b; }
+
+Passo golpes(const std::string& nome, std::function<bool(const Protagonista&)> fim) {
+    return {nome, [](const Protagonista& p) { return p._onceBotaoAcao ? nada() : soAcao(); }, std::move(fim)};
+}
+
+std::vector<Passo> passosDaParteDificil1(Fase& f) {
+    const int x50 = f.encontra(BLOCO_D1_8, true), y50 = f.encontra(BLOCO_D1_8, false);
+    return {
+        desceParedeAte("44: down the entry wall to the rest ledge", [](const Protagonista& p) { return noChao(p); }),
+        agachaEDesceNaParede("44: lower onto the wall below the ledge"),
+        desceParedeAte("44-47: down onto the ice step",
+                       [](const Protagonista& p) { return noChao(p) && p.linhaGuia->tipo == LC_TIPO_GELO; }),
+        {"47: off the ice step", [](const Protagonista&) { return soDir(); },
+         [](const Protagonista& p) { return p.estado == ESTADO_CAINDO; }},
+        espera("47: land on the floor below",
+               [](const Protagonista& p) { return noChao(p) || p.estado == ESTADO_AGACHADO || p.estado == ESTADO_TOMBO; }),
+        {"47-48: east to the beam", [](const Protagonista&) { return soDir(); },
+         [](const Protagonista& p) { return emBloco(p, BLOCO_D1_6) && p.posx >= 100; }},
+        andaEquilibrandoAte("48: over the beam above the death pit", true, 300),
+        agachaEDesceNaParede("48: lower onto the wall into block 51"),
+        desceParedeAte("48-51: down to the wall's end", [](const Protagonista& p) { return emBloco(p, BLOCO_D1_9) && !naParede(p); }),
+        espera("51: land on the low floor",
+               [](const Protagonista& p) { return noChao(p) || p.estado == ESTADO_AGACHADO || p.estado == ESTADO_TOMBO; }),
+        recuperaOxigenio("51: the breath back", 0.99),
+        andaAte("51: west to the long wall", false, 223),
+        machadadaNaParede("51: the axe into the long wall"),
+        sobeParedeAte("51: up onto the high floor", [](const Protagonista& p) { return noChao(p); }),
+        andaAte("51: west along the high floor", false, 116),
+        agachaEDesceNaParede("51: lower onto the short wall"),
+        desceParedeAte("51: down to its end", [](const Protagonista& p) { return !naParede(p); }),
+        espera("51: land on the west floor",
+               [](const Protagonista& p) { return noChao(p) || p.estado == ESTADO_AGACHADO || p.estado == ESTADO_TOMBO; }),
+        {"51: up and to the false wall", [](const Protagonista&) { return soDir(); },
+         [](const Protagonista& p) { return noChao(p) && p.posx >= 150; }},
+        golpes("51: break the false wall", [&f](const Protagonista&) { return !f.temParedeFalsa; }),
+        recuperaOxigenio("51: the breath back", 0.99),
+        {"51-50: west up the slope", [](const Protagonista&) { return soEsq(); },
+         [](const Protagonista& p) { return emBloco(p, BLOCO_D1_8) && noChao(p) && p.posx <= 232; }},
+        agachaEDesceNaParede("50: lower onto the wall beside the ice"),
+        golpes("50: break the ice with the axe", [&f, x50, y50](const Protagonista&) { return !f.geloEm(x50, y50); }),
+        desceParedeAte("50: down to the pit floor", [](const Protagonista& p) { return noChao(p); }),
+        andaAte("50: west to the wall under the ice", false, 124),
+        machadadaNaParede("50: the axe into it"),
+        sobeParedeAte("50: up past where the ice was", [](const Protagonista& p) { return noChao(p); }),
+        {"50-49: west up the floor", [](const Protagonista&) { return soEsq(); },
+         [](const Protagonista& p) { return emBloco(p, BLOCO_D1_7) && p.posx <= 268; }},
+        agachaEDesceNaParede("49: lower onto the wall down to the key"),
+        desceParedeAte("49: down to the key's floor", [](const Protagonista& p) { return noChao(p); }),
+        {"49: to the key", [](const Protagonista&) { return soEsq(); }, [](const Protagonista& p) { return p.temChave; }},
+        andaAte("49: to the wall", false, 81),
+        recuperaOxigenio("49: the breath back", 0.99),
+        machadadaNaParede("49: the axe into the west wall"),
+        sobeParedeAte("49-46: up into the low cave", [](const Protagonista& p) { return emBloco(p, BLOCO_D1_4) && noChao(p); }),
+        {"46-45: west onto the lowest floor", [](const Protagonista&) { return soEsq(); },
+         [](const Protagonista& p) { return emBloco(p, BLOCO_D1_3) && noChao(p) && p.posx <= 300; }},
+    };
+}
+
+// Runs the steps from the one named `desde`; he must reach block 45's lowest floor with the key.
+void percorre(AlpinistaTeste& t, Fase& f, const std::string& desde, const char* nome) {
+    std::vector<Passo> passos = passosDaParteDificil1(f);
+    size_t i = 0;
+    while (i < passos.size() && passos[i].nome != desde) ++i;
+    ASSERT_LT(i, passos.size()) << desde;
+    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
+    // A restored climber holds no line until his first collision test finds it.
+    passos.insert(passos.begin(), espera("attach", [](const Protagonista& p) { return p.linhaGuia != nullptr; }));
+    Piloto piloto(t, passos);
+    t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro());
+    Protagonista& p = t.p();
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome, t.traco().size() * QUADRO_MS / 1000.0,
+                piloto.menorOxigenio());
+    if (getenv("VYRN_TRACO"))
+        for (const QuadroTraco& q : t.traco())
+            std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
+                        q.stamina, q.frameAtual, q.direcao);
+    EXPECT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block " << p.blocoAtual() << " at ("
+                                   << p.posx << ", " << p.posy << ") state " << int(p.estado);
+    EXPECT_FALSE(p.morreu);
+    EXPECT_TRUE(p.temChave);
+}
+
+void bandeiras(Fase& f, const bool (&b)[7]) {
+    f.escada1Disponivel = b[0];
+    f.escada2Disponivel = b[1];
+    f.chaveDisponivel = b[2];
+    f.escada1Usada = b[3];
+    f.escada2Usada = b[4];
+    f.chaveUsada = b[5];
+    f.temParedeFalsa = b[6];
+}
+
+}  // namespace
+
+TEST(RotasDificil1, DoCheckpointDoBloco44AteOChaoDoBloco45ComAChave) {
+    Fase f;
+    f.gera(0.2, 0.3, 0.1);  // hard part 1
+    ASSERT_EQ(f.parte_dificil, PARTE_DIFICIL_1);
+    bandeiras(f, {false, true, true, true, false, false, true});
+    f.refazGelos(CHECKPOINT_DIFICIL1_A);
+    AlpinistaTeste t(&f, BLOCO_D1_2, 120, 10, ESTADO_PAREDE, QUADRO_MS);
+    percorre(t, f, "44: down the entry wall to the rest ledge", "hard part 1 from checkpoint 11 (block 44) to block 45");
+    EXPECT_FALSE(f.temParedeFalsa);
+}
+
+TEST(RotasDificil1, DoCheckpointDoBloco51AteOChaoDoBloco45ComAChave) {
+    Fase f;
+    f.gera(0.7, 0.6, 0.2);
+    bandeiras(f, {false, true, true, true, false, false, true});
+    f.refazGelos(CHECKPOINT_DIFICIL1_B);
+    AlpinistaTeste t(&f, BLOCO_D1_9, 340, 10, ESTADO_PAREDE, QUADRO_MS);
+    t.p().direcao = -1;
+    percorre(t, f, "48-51: down to the wall's end", "hard part 1 from checkpoint 12 (block 51) to block 45");
+}
+
+TEST(RotasDificil1, DoCheckpointDoBloco49ComAChaveAteOChaoDoBloco45) {
+    Fase f;
+    f.gera(0.4, 0.9, 0.3);
+    bandeiras(f, {false, true, false, true, false, false, true});
+    f.refazGelos(CHECKPOINT_DIFICIL1_C);
+    AlpinistaTeste t(&f, BLOCO_D1_7, 79, 256, ESTADO_PISO, QUADRO_MS);
+    t.p().direcao = -1;
+    t.p().temChave = true;
+    t.p().evolucaoItem = 2;
+    percorre(t, f, "49: to the wall", "hard part 1 from checkpoint 13 (block 49) to block 45");
+}
