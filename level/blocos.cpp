@@ -421,32 +421,191 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     {{}, SEM_MANCHA},
     // 59 BLOCO_D2_8: to be laid out
     {{}, SEM_MANCHA},
-    // 60 BLOCO_E_1: to be laid out
-    {{}, SEM_MANCHA},
-    // 61 BLOCO_E_2: to be laid out
-    {{}, SEM_MANCHA},
-    // 62 BLOCO_E_3: to be laid out
-    {{}, SEM_MANCHA},
-    // 63 BLOCO_E_4: to be laid out
-    {{}, SEM_MANCHA},
-    // 64 BLOCO_E_5: to be laid out
-    {{}, SEM_MANCHA},
-    // 65 BLOCO_E_6: to be laid out
-    {{}, SEM_MANCHA},
-    // 66 BLOCO_E_7: to be laid out
-    {{}, SEM_MANCHA},
-    // 67 BLOCO_E_8: to be laid out
-    {{}, SEM_MANCHA},
-    // 68 BLOCO_E_9: to be laid out
-    {{}, SEM_MANCHA},
-    // 69 BLOCO_E_10: to be laid out
-    {{}, SEM_MANCHA},
-    // 70 BLOCO_E_11: to be laid out
-    {{}, SEM_MANCHA},
-    // 71 BLOCO_E_12: to be laid out
-    {{}, SEM_MANCHA},
-    // 72 BLOCO_E_13: to be laid out
-    {{}, SEM_MANCHA},
+    // 60 BLOCO_E_1
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{175, -30}, {175, 0}, {177, 60}, {173, 120}, {173, 170}, {176, 230}, {175, 300}, {175, 330}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{239, -30}, {239, 0}, {237, 70}, {240, 140}, {238, 210}, {239, 300}, {239, 330}}},
+         {LC_TIPO_GELO, CONDICAO_GELO, false, 1, {{173, 170}, {221, 170}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{175, -30}, {175, 0}, {177, 60}, {173, 120}, {173, 170}, {176, 230}, {175, 300}, {175, 330}, {-30, 330}, {-30, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{239, -30}, {430, -30}, {430, 330}, {239, 330}, {239, 300}, {238, 210}, {240, 140}, {237, 70}, {239, 0}}},
+     },
+     SEM_MANCHA},
+    // 61 BLOCO_E_2
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{175, -30}, {175, 0}, {172, 45}, {168, 80}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{90, 60}, {130, 66}, {168, 80}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{90, 60}, {82, 92}, {84, 126}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{84, 126}, {130, 123}, {180, 126}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{180, 126}, {178, 190}, {176, 250}, {176, 300}, {176, 330}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{235, 126}, {275, 123}, {318, 126}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{181, 130}, {232, 130}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{239, -30}, {239, 0}, {240, 50}, {246, 100}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{246, 100}, {285, 72}, {322, 62}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{322, 62}, {318, 95}, {318, 126}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{235, 126}, {232, 190}, {228, 250}, {228, 300}, {228, 330}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{175, -30}, {175, 0}, {172, 45}, {168, 80}, {130, 66}, {90, 60}, {82, 92}, {84, 126}, {130, 123}, {180, 126}, {178, 190}, {176, 250}, {176, 300}, {176, 330}, {-30, 330}, {-30, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{239, -30}, {239, 0}, {240, 50}, {246, 100}, {285, 72}, {322, 62}, {318, 95}, {318, 126}, {275, 123}, {235, 126}, {232, 190}, {228, 250}, {228, 300}, {228, 330}, {430, 330}, {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 62 BLOCO_E_3
+    {{
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {430, -30}, {430, 330}, {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 63 BLOCO_E_4
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{176, -30}, {176, 0}, {178, 80}, {172, 180}, {176, 285}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{176, 285}, {188, 285}, {198, 285}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{228, -30}, {228, 0}, {226, 90}, {231, 200}, {226, 285}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{212, 285}, {219, 285}, {226, 285}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{176, -30}, {176, 0}, {178, 80}, {172, 180}, {176, 285}, {188, 285}, {198, 285}, {198, 330}, {-30, 330}, {-30, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{228, -30}, {228, 0}, {226, 90}, {231, 200}, {226, 285}, {219, 285}, {212, 285}, {212, 330}, {430, 330}, {430, -30}}},
+     },
+     SEM_MANCHA},
+    // 64 BLOCO_E_5
+    {{
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{352, 90}, {350, 150}, {352, 240}, {350, 300}, {350, 330}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{352, 90}, {370, 89}, {390, 90}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{392, 40}, {391, 64}, {390, 90}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{320, 146}, {318, 190}, {320, 232}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{290, 146}, {305, 146}, {320, 146}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{210, 148}, {290, 146}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, 146}, {292, 200}, {290, 236}}},
+         {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0, {{98, 264}, {140, 270}, {184, 266}, {204, 266}, {246, 270}, {286, 264}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{180, 146}, {193, 145}, {206, 148}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{94, 142}, {176, 146}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{20, 140}, {55, 141}, {90, 142}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{30, 60}, {26, 100}, {20, 140}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{4, 58}, {18, 59}, {30, 60}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{6, 10}, {5, 34}, {4, 58}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{96, 40}, {104, 90}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{118, 40}, {104, 90}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{6, 10}, {60, 16}, {96, 40}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{118, 40}, {170, 24}, {230, 20}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{230, 20}, {290, 30}, {330, 44}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{330, 44}, {360, 40}, {392, 40}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{140, 110}, {160, 110}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{240, 100}, {260, 100}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{60, 200}, {80, 200}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{320, 330}, {320, 300}, {320, 232}, {318, 190}, {320, 146}, {305, 146}, {290, 146}, {292, 200}, {290, 236}, {286, 264}, {246, 270}, {204, 266}, {206, 200}, {206, 148}, {193, 145}, {180, 146}, {182, 200}, {184, 266}, {140, 270}, {98, 264}, {92, 200}, {90, 142}, {55, 141}, {20, 140}, {26, 100}, {30, 60}, {18, 59}, {4, 58}, {5, 34}, {6, 10}, {60, 16}, {96, 40}, {104, 90}, {118, 40}, {170, 24}, {230, 20}, {290, 30}, {330, 44}, {360, 40}, {392, 40}, {391, 64}, {390, 90}, {370, 89}, {352, 90}, {350, 150}, {352, 240}, {350, 300}, {350, 330}, {430, 330}, {430, -30}, {-30, -30}, {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 65 BLOCO_E_6
+    {{
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {430, -30}, {430, 330}, {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 66 BLOCO_E_7
+    {{
+         {LC_TIPO_GELO2, CONDICAO_GELO, false, 0, {{179, 83}, {247, 83}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{198, 40}, {188, 60}, {179, 83}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{212, 40}, {230, 60}, {247, 83}, {256, 110}, {262, 138}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{168, 139}, {212, 139}, {250, 139}, {262, 138}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{168, 139}, {169, 165}, {170, 190}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{170, 190}, {230, 196}, {300, 192}, {340, 186}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{62, 262}, {100, 248}, {140, 238}, {160, 236}, {200, 236}, {260, 236}, {330, 236}, {400, 236}, {420, 236}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{20, 296}, {40, 294}, {66, 295}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{8, 262}, {8, 300}, {8, 330}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {198, -30}, {198, 0}, {198, 40}, {188, 60}, {179, 83}, {160, 94}, {120, 118}, {80, 150}, {40, 196}, {20, 232}, {8, 262}, {8, 300}, {8, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{212, -30}, {212, 0}, {212, 40}, {230, 60}, {247, 83}, {256, 110}, {262, 138}, {250, 139}, {212, 139}, {168, 139}, {169, 165}, {170, 190}, {230, 196}, {300, 192}, {340, 186}, {400, 180}, {430, 180}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{20, 296}, {40, 294}, {66, 295}, {62, 262}, {100, 248}, {140, 238}, {160, 236}, {200, 236}, {260, 236}, {330, 236}, {400, 236}, {420, 236}, {430, 236}, {430, 330}, {20, 330}}},
+     },
+     SEM_MANCHA},
+    // 67 BLOCO_E_8
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 236}, {0, 236}, {50, 238}, {100, 236}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 236}, {102, 260}, {106, 284}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{106, 284}, {150, 286}, {200, 284}, {232, 282}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{252, 62}, {248, 120}, {242, 180}, {236, 240}, {232, 282}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{252, 62}, {290, 58}, {350, 60}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{350, -30}, {350, 0}, {352, 20}}},
+         {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0, {{354, 150}, {374, 154}, {396, 150}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{140, 200}, {170, 200}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{350, 60}, {352, 100}, {352, 126}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{36, 150}, {40, 180}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{36, 150}, {90, 128}, {150, 96}, {200, 58}, {236, 24}, {270, 10}, {320, 6}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {320, -30}, {320, 6}, {270, 10}, {236, 24}, {200, 58}, {150, 96}, {90, 128}, {36, 150}, {40, 180}, {-30, 180}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{350, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, 236}, {0, 236}, {50, 238}, {100, 236}, {102, 260}, {106, 284}, {150, 286}, {200, 284}, {232, 282}, {236, 240}, {242, 180}, {248, 120}, {252, 62}, {290, 58}, {350, 60}, {352, 100}, {352, 126}, {354, 150}, {374, 154}, {396, 150}, {398, 110}, {396, 30}, {352, 20}, {350, 0}}},
+     },
+     SEM_MANCHA},
+    // 68 BLOCO_E_9
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 40}, {200, 46}, {260, 52}, {330, 56}, {400, 58}, {420, 58}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, 40}, {139, 50}, {126, 64}, {98, 98}, {82, 140}, {76, 190}, {76, 283}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{4, 285}, {30, 286}, {60, 284}, {76, 283}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{8, 150}, {4, 220}, {4, 285}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{30, 60}, {20, 100}, {8, 150}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{30, 60}, {48, 50}, {70, 36}, {110, 18}, {150, 6}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{150, 6}, {230, 3}, {320, 6}, {398, 10}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{52, 46}, {58, 80}, {62, 112}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {430, -30}, {430, 10}, {398, 10}, {320, 6}, {230, 3}, {150, 6}, {110, 18}, {70, 36}, {66, 80}, {62, 112}, {58, 80}, {52, 46}, {48, 50}, {30, 60}, {20, 100}, {8, 150}, {4, 220}, {4, 285}, {4, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{4, 285}, {30, 286}, {60, 284}, {76, 283}, {80, 290}, {80, 330}, {-2, 330}, {-2, 285}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, 40}, {200, 46}, {260, 52}, {330, 56}, {400, 58}, {420, 58}, {430, 58}, {430, 330}, {74, 330}, {76, 283}, {76, 190}, {82, 140}, {98, 98}, {126, 64}, {139, 50}}},
+     },
+     SEM_MANCHA},
+    // 69 BLOCO_E_10
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 58}, {0, 58}, {40, 62}, {100, 80}, {160, 104}, {220, 126}, {280, 146}, {346, 158}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{350, 160}, {400, 160}, {420, 160}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{300, 272}, {420, 272}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{4, 10}, {100, 30}, {200, 60}, {300, 90}, {396, 112}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {430, -30}, {430, 112}, {396, 112}, {300, 90}, {200, 60}, {100, 30}, {4, 10}, {-30, 10}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, 58}, {-20, 58}, {0, 58}, {40, 62}, {100, 80}, {160, 104}, {220, 126}, {280, 146}, {346, 158}, {340, 220}, {336, 276}, {430, 276}, {430, 330}, {-30, 330}}},
+     },
+     SEM_MANCHA},
+    // 70 BLOCO_E_11
+    {{
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{44, 158}, {90, 130}, {140, 100}, {192, 69}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{278, 78}, {340, 78}, {400, 78}, {420, 78}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{-20, 160}, {40, 160}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{192, 69}, {190, 130}, {196, 200}, {200, 245}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{278, 78}, {282, 140}, {286, 200}, {290, 248}}},
+         {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{-20, 272}, {282, 272}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{4, 112}, {40, 100}, {74, 90}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_ESCADA2_USADA, false, 0, {{192, 69}, {278, 78}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{72, 66}, {74, 90}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{72, 66}, {110, 54}, {140, 46}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{138, 22}, {140, 46}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{138, 22}, {190, 14}, {240, 12}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{240, 12}, {285, 10}, {330, 10}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{330, 10}, {332, 24}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{332, 24}, {370, 30}, {398, 40}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {242, -30}, {240, 12}, {190, 14}, {138, 22}, {140, 46}, {110, 54}, {72, 66}, {74, 90}, {40, 100}, {4, 112}, {-30, 112}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{238, -30}, {430, -30}, {430, 40}, {398, 40}, {370, 30}, {332, 24}, {330, 10}, {285, 10}, {240, 12}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{44, 158}, {90, 130}, {140, 100}, {192, 69}, {190, 130}, {196, 200}, {200, 245}, {202, 276}, {52, 276}, {48, 220}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{278, 78}, {340, 78}, {400, 78}, {420, 78}, {430, 78}, {430, 330}, {-30, 330}, {-30, 276}, {206, 276}, {250, 278}, {292, 276}, {290, 248}, {286, 200}, {282, 140}}},
+     },
+     SEM_MANCHA},
+    // 71 BLOCO_E_12
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{8, -30}, {8, 0}, {9, 20}, {10, 32}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{10, 32}, {36, 33}, {62, 34}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 78}, {0, 78}, {40, 80}, {80, 78}, {112, 80}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{20, 1}, {80, 4}, {140, 16}, {200, 30}, {250, 44}}},
+         {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0, {{112, 172}, {160, 176}, {206, 172}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {8, -30}, {8, 0}, {9, 20}, {10, 32}, {36, 33}, {62, 34}, {58, 40}, {-30, 40}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{20, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, 78}, {0, 78}, {40, 80}, {80, 78}, {112, 80}, {112, 172}, {160, 176}, {206, 172}, {230, 96}, {262, 70}, {250, 44}, {200, 30}, {140, 16}, {80, 4}, {20, 1}}},
+     },
+     SEM_MANCHA},
+    // 72 BLOCO_E_13
+    {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{170, 200}, {166, 240}, {173, 280}, {173, 320}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{170, 200}, {200, 184}, {240, 178}, {290, 200}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, 200}, {292, 240}, {287, 280}, {287, 320}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{150, 170}, {310, 170}, {310, 296}, {150, 296}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{173, 330}, {173, 280}, {166, 240}, {170, 200}, {200, 184}, {240, 178}, {290, 200}, {292, 240}, {287, 280}, {287, 320}, {287, 330}, {430, 330}, {430, -30}, {-30, -30}, {-30, 330}}},
+     },
+     SEM_MANCHA},
     // 73 BLOCO_E_14
     {{
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
