@@ -11,6 +11,18 @@
 // the lines they lie along, so that the drawn rock and the collision lines
 // meet exactly.
 //
+// The final part (60-73). Its top continues the key gaps of 45 and 56: a
+// left wall at x 175 and a right wall at x 239 run down through 60 into 61,
+// where a beam at y 130 catches whoever falls from the ice ledge of 60; the
+// shaft goes on through 61's bottom (walls at x 176 and 228) to a slot in
+// 63's bottom at x 198-212, over the ice floor of 66. The way on from 66's
+// lower cave leaves by a hole at x 8-20 into 71 (left wall at x 8), then
+// west: a floor at y 78 from 71 into 70, the ladder across 70's chasm, a beam
+// at y 160 from 70 into 69, and a floor at y 58 from 69 into 68. Off the
+// route: a floor at y 236 from 66 into 67 and a right wall at x 350 from 67
+// up into 64; 72 opens into 73 by walls at x 173 and 287. Every other side of
+// these blocks, and 62 and 65 whole, is rock.
+//
 // Rows without entries, other than 0 and 19-23, are still to be laid out; the
 // stains of their blocks are already in place.
 
@@ -537,8 +549,8 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     // 68 BLOCO_E_9
     {{
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 40}, {200, 46}, {260, 52}, {330, 56}, {400, 58}, {420, 58}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, 40}, {139, 50}, {126, 64}, {98, 98}, {82, 140}, {76, 190}, {76, 283}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{4, 285}, {30, 286}, {60, 284}, {76, 283}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, 40}, {139, 50}, {126, 64}, {98, 98}, {82, 140}, {76, 190}, {76, 285}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{4, 285}, {30, 286}, {60, 285}, {76, 285}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{8, 150}, {4, 220}, {4, 285}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{30, 60}, {20, 100}, {8, 150}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{30, 60}, {48, 50}, {70, 36}, {110, 18}, {150, 6}}},
@@ -546,8 +558,8 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{52, 46}, {58, 80}, {62, 112}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {430, -30}, {430, 10}, {398, 10}, {320, 6}, {230, 3}, {150, 6}, {110, 18}, {70, 36}, {66, 80}, {62, 112}, {58, 80}, {52, 46}, {48, 50}, {30, 60}, {20, 100}, {8, 150}, {4, 220}, {4, 285}, {4, 330}, {-30, 330}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{4, 285}, {30, 286}, {60, 284}, {76, 283}, {80, 290}, {80, 330}, {-2, 330}, {-2, 285}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, 40}, {200, 46}, {260, 52}, {330, 56}, {400, 58}, {420, 58}, {430, 58}, {430, 330}, {74, 330}, {76, 283}, {76, 190}, {82, 140}, {98, 98}, {126, 64}, {139, 50}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{4, 285}, {30, 286}, {60, 285}, {76, 285}, {80, 290}, {80, 330}, {-2, 330}, {-2, 285}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, 40}, {200, 46}, {260, 52}, {330, 56}, {400, 58}, {420, 58}, {430, 58}, {430, 330}, {74, 330}, {76, 285}, {76, 190}, {82, 140}, {98, 98}, {126, 64}, {139, 50}}},
      },
      SEM_MANCHA},
     // 69 BLOCO_E_10
