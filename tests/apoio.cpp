@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -45,6 +46,15 @@ DATAFILE* carregaRecursosTeste() {
     static DATAFILE* dados = load_datafile((diretorioJogo() + "/resources.dat").c_str());
     _G_dados = dados;
     return dados;
+}
+
+bool salvaPng(BITMAP* b, const std::string& caminho) {
+    const std::string bmp = caminho + ".bmp";
+    if (save_bitmap(bmp.c_str(), b, nullptr) != 0) return false;
+    const std::string cmd = "/usr/bin/convert '" + bmp + "' '" + caminho + "' 2>/dev/null";
+    const bool ok = std::system(cmd.c_str()) == 0;
+    std::remove(bmp.c_str());
+    return ok;
 }
 
 void escreveArquivo(const std::string& caminho, const std::string& bytes) {

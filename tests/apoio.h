@@ -35,6 +35,10 @@ std::string diretorioJogo();
 // Loads the generated "resources.dat" into _G_dados (once per test process).
 DATAFILE* carregaRecursosTeste();
 
+// Saves a bitmap as PNG (through a BMP that ImageMagick converts); false when
+// either step fails.
+bool salvaPng(BITMAP* b, const std::string& caminho);
+
 // Writes bytes to a file (for fixtures).
 void escreveArquivo(const std::string& caminho, const std::string& bytes);
 std::string leArquivo(const std::string& caminho);

@@ -31,16 +31,6 @@ std::string pastaImagens() {
     return pasta;
 }
 
-// Saves a bitmap as PNG (through a BMP that ImageMagick converts).
-bool salvaPng(BITMAP* b, const std::string& caminho) {
-    const std::string bmp = caminho + ".bmp";
-    if (save_bitmap(bmp.c_str(), b, nullptr) != 0) return false;
-    const std::string cmd = "/usr/bin/convert '" + bmp + "' '" + caminho + "' 2>/dev/null";
-    const bool ok = std::system(cmd.c_str()) == 0;
-    std::remove(bmp.c_str());
-    return ok;
-}
-
 bool iguais(BITMAP* a, BITMAP* b, int x, int y, int raio) {
     for (int yy = y - raio; yy <= y + raio; ++yy)
         for (int xx = x - raio; xx <= x + raio; ++xx)

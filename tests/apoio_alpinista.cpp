@@ -1,0 +1,199 @@
+#include "tests/apoio_alpinista.h"
+
+#include "frame/som.h"
+#include "tests/apoio.h"
+
+namespace {
+
+std::vector<short>& sonsTocados() {
+    static std::vector<short> s;
+    return s;
+}
+
+// Back from the sample item (and its volume, for the two uses of item 12) to the sound.
+void gravaSom(const SAMPLE*, int item, int volume, int, int, int) {
+    static const short porItem[] = {SOM_BONE,        SOM_DIALOGBOX, SOM_EASTEREGG, SOM_HARDHIT, SOM_ICEBREAK,
+                                    SOM_ICECRACK,    SOM_MENUBACK,  SOM_MENUOK,    SOM_MENUOVER, SOM_MENUPLAY,
+                                    SOM_PAREDEQUEBRA, SOM_PIOLET_AR, SOM_PIOLET_HIT, SOM_PASSO,   SOM_PASSO};
+    short som = item >= 0 && item < 15 ? porItem[item] : 0;
+    if (item == 12 && volume == 12) som = SOM_PIOLET_HIT2;
+    sonsTocados().push_back(som);
+}
+
+const int TECLAS[] = {KEY_RIGHT, KEY_LEFT, KEY_UP, KEY_DOWN, KEY_SPACE, KEY_G};
+
+void soltaTudo() {
+    for (int k : TECLAS) key[k] = 0;
+    joy[0].stick[0].axis[0].pos = 0;
+    joy[0].stick[0].axis[1].pos = 0;
+    joy[0].button[0].b = 0;
+}
+
+}  // namespace
+
+Entrada nada() { return Entrada{}; }
+Entrada soDir() {
+    Entrada e;
+    e.dir = true;
+    return e;
+}
+Entrada soEsq() {
+    Entrada e;
+    e.esq = true;
+    return e;
+}
+Entrada soCima() {
+    Entrada e;
+    e.cima = true;
+    return e;
+}
+Entrada soBaixo() {
+    Entrada e;
+    e.baixo = true;
+    return e;
+}
+Entrada soAcao() {
+    Entrada e;
+    e.acao = true;
+    return e;
+}
+
+Roteiro sempre(Entrada e) {
+    return [e](int, unsigned int) { return e; };
+}
+
+Roteiro emPassos(std::vector<std::pair<int, Entrada>> passos) {
+    return [passos](int quadro, unsigned int) {
+        int inicio = 0;
+        for (const auto& p : passos) {
+            if (quadro < inicio + p.first) return p.second;
+            inicio += p.first;
+        }
+        return Entrada{};
+    };
+}
+
+AlpinistaTeste::AlpinistaTeste(Fase* fase, short bloco, double x, double y, short estado, unsigned int dtMs,
+                               unsigned int inicio)
+    : dtMs_(dtMs) {
+    carregaRecursosTeste();
+    soltaTudo();
+    _G_temJoystick = false;
+    RLG_elapsed_time = inicio;
+    RLG_dt = dtMs / 1000.0;
+    sonsTocados().clear();
+    gravadorSom = gravaSom;
+    alpinista_ = std::make_unique<Protagonista>(x, y, estado, fase, bloco, nullptr);
+    tela_ = create_bitmap_ex(32, 400, 300);
+    clear_to_color(tela_, makecol(0, 0, 0));
+}
+
+AlpinistaTeste::AlpinistaTeste(std::initializer_list<LinhaDada> linhas, double x, double y, short estado,
+                               unsigned int dtMs)
+    : AlpinistaTeste(nullptr, BLOCO_NULO, x, y, estado, dtMs) {
+    poeLinhas(linhas);
+}
+
+AlpinistaTeste::~AlpinistaTeste() {
+    soltaTudo();
+    _G_temJoystick = false;
+    gravadorSom = nullptr;
+    alpinista_.reset();
+    destroy_bitmap(tela_);
+}
+
+void AlpinistaTeste::poeLinhas(std::initializer_list<LinhaDada> linhas) {
+    Catalogo* c = alpinista_->catalogo;
+    c->esvazia();
+    alpinista_->linhaGuia = nullptr;
+    for (const LinhaDada& d : linhas) {
+        LinhaCen l;
+        l.inicia(d.tipo);
+        for (const auto& pt : d.pontos) l.inserePonto(pt.first, pt.second, PC_TIPO_SUPERFICIE, false);
+        l.conclui();
+        c->insereLinha(&l);
+    }
+}
+
+void AlpinistaTeste::aplica(const Entrada& e) {
+    soltaTudo();
+    _G_temJoystick = e.peloJoystick;
+    if (e.peloJoystick) {
+        joy[0].stick[0].axis[0].pos = e.dir ? 128 : e.esq ? -128 : 0;
+        joy[0].stick[0].axis[1].pos = e.baixo ? 128 : e.cima ? -128 : 0;
+        joy[0].button[0].b = e.acao;
+    } else {
+        key[KEY_RIGHT] = e.dir;
+        key[KEY_LEFT] = e.esq;
+        key[KEY_UP] = e.cima;
+        key[KEY_DOWN] = e.baixo;
+        key[KEY_SPACE] = e.acao;
+    }
+    key[KEY_G] = e.g;
+}
+
+QuadroTraco AlpinistaTeste::linha(int quadro) {
+    Protagonista& a = *alpinista_;
+    return {quadro, agora(), a.estado, a.posx, a.posy, a.stamina, a.frameAtual, a.direcao, a.blocoAtual(),
+            a.fimDaAnimacao};
+}
+
+std::vector<QuadroTraco> AlpinistaTeste::rodaAte(const std::function<bool(const Protagonista&)>& fim, int maximo,
+                                                 const Roteiro& roteiro) {
+    std::vector<QuadroTraco> novos;
+    for (int i = 0; i < maximo; ++i) {
+        RLG_elapsed_time += dtMs_;
+        RLG_dt = dtMs_ / 1000.0;
+        aplica(roteiro(i, agora()));
+        alpinista_->mudaBloco();
+        alpinista_->atualizaMotor();
+        alpinista_->desenha(tela_);
+        novos.push_back(linha(quadros_++));
+        if (fim && fim(*alpinista_)) break;
+    }
+    soltaTudo();
+    traco_.insert(traco_.end(), novos.begin(), novos.end());
+    return novos;
+}
+
+std::vector<QuadroTraco> AlpinistaTeste::roda(int quadros, const Roteiro& roteiro) {
+    return rodaAte(nullptr, quadros, roteiro);
+}
+
+void AlpinistaTeste::desenhaSo() {
+    RLG_elapsed_time += dtMs_;
+    RLG_dt = dtMs_ / 1000.0;
+    alpinista_->mudaBloco();
+    alpinista_->desenha(tela_);
+    traco_.push_back(linha(quadros_++));
+}
+
+unsigned int AlpinistaTeste::agora() const { return static_cast<unsigned int>(RLG_elapsed_time); }
+
+const std::vector<short>& AlpinistaTeste::sons() const { return sonsTocados(); }
+
+int AlpinistaTeste::contaSom(short som) const {
+    int n = 0;
+    for (short s : sonsTocados()) n += s == som;
+    return n;
+}
+
+void AlpinistaTeste::limpaSons() { sonsTocados().clear(); }
+
+const QuadroTraco* primeiroEm(const std::vector<QuadroTraco>& traco, char estado) {
+    for (const QuadroTraco& q : traco)
+        if (q.estado == estado) return &q;
+    return nullptr;
+}
+
+Roteiro equilibrista(AlpinistaTeste& t, Entrada andar) {
+    return [&t, andar](int, unsigned int) {
+        Entrada e = andar;
+        if (t.p().estado != ESTADO_EQUILIBRIO && t.p().estado != ESTADO_EQUILIBRIOMOV) return e;
+        if (t.p().equilibrio_posx > 0)
+            e.cima = true;
+        else
+            e.baixo = true;
+        return e;
+    };
+}
