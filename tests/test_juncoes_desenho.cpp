@@ -31,15 +31,6 @@ std::string pastaImagens() {
     return pasta;
 }
 
-bool salvaPng(BITMAP* b, const std::string& caminho) {
-    const std::string bmp = caminho + ".bmp";
-    if (save_bitmap(bmp.c_str(), b, nullptr) != 0) return false;
-    const std::string cmd = "/usr/bin/convert '" + bmp + "' '" + caminho + "' 2>/dev/null";
-    const bool ok = std::system(cmd.c_str()) == 0;
-    std::remove(bmp.c_str());
-    return ok;
-}
-
 std::string sufixo(const LinhaTabelaBlocos& linha, const EstadoCondicoes& e) {
     bool usa[QUANT_CONDICOES] = {};
     for (const EntradaLinha& en : linha.entradas) usa[static_cast<int>(en.condicao)] = true;
