@@ -71,14 +71,36 @@ Entrada descansa(Protagonista& p, int) {
     return e;
 }
 
-}  // namespace
+// Runs the legs one after another from where he is; each must end as it
+// says, alive. Adds the frames and keeps the lowest oxygen.
+void percorre(AlpinistaTeste& t, const std::vector<Trecho>& trechos, int& quadros, double& menorOxigenio) {
+    for (const Trecho& tr : trechos) {
+        SCOPED_TRACE(tr.nome);
+        int q0 = 0;
+        const std::vector<QuadroTraco> feito = t.rodaAte(
+            [&](const Protagonista&) {
+                Protagonista& p = t.p();
+                return tr.fim(p) || p.estado == ESTADO_MORTE || p.estado == ESTADO_ABISMO;
+            },
+            tr.maximo, [&](int, unsigned int) { return tr.roteiro(t.p(), q0++); });
+        for (const QuadroTraco& r : feito) menorOxigenio = std::min(menorOxigenio, r.stamina);
+        if (std::getenv("VYRN_ROTA"))
+            for (const QuadroTraco& r : feito)
+                std::printf("  %d b%d (%.1f, %.1f) e%d f%d d%d o%.2f\n", r.quadro, r.bloco, r.posx, r.posy, r.estado,
+                            r.frameAtual, r.direcao, r.stamina);
+        quadros += static_cast<int>(feito.size());
+        Protagonista& p = t.p();
+        std::printf("[ route    ] %s: block %d (%.1f, %.1f) state %d oxygen %.2f after %.1f s\n", tr.nome,
+                    p.blocoAtual(), p.posx, p.posy, p.estado, p.stamina, quadros * QUADRO_MS / 1000.0);
+        ASSERT_TRUE(tr.fim(p)) << "stopped in block " << p.blocoAtual() << " at (" << p.posx << ", " << p.posy
+                               << ") state " << static_cast<int>(p.estado);
+    }
+}
 
-TEST(RotaFinal, DaFendaDaChaveAteOCompanheiro) {
-    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
-    Fase f;
+// The map as the hard part leaves it: the key used, the false wall
+// broken, the first ladder placed, the second still lying in 66.
+void saiDaParteDificil(Fase& f) {
     f.gera(FACIL1, MEDIA2, DIFICIL2);
-    // As the hard part leaves the map: the key used, the false wall broken,
-    // the first ladder placed, the second still lying in 66.
     f.chaveDisponivel = false;
     f.chaveUsada = true;
     f.temParedeFalsa = false;
@@ -86,13 +108,11 @@ TEST(RotaFinal, DaFendaDaChaveAteOCompanheiro) {
     f.escada1Usada = true;
     f.escada2Disponivel = true;
     f.escada2Usada = false;
-    // He comes down the right wall of the key gap of 56 into 60.
-    AlpinistaTeste t(&f, BLOCO_E_1, 229, 10, ESTADO_PAREDE, QUADRO_MS);
-    t.p().direcao = 1;
-    t.p().stamina = 1.0;
+}
 
-    double menorOxigenio = 1.0;
-    const std::vector<Trecho> trechos = {
+// The legs of the route, from where each group starts.
+std::vector<Trecho> pelaParedeDireitaAte61() {
+    return {
         {"down the shaft's right wall to the gallery of 61",
          [](Protagonista& p, int) {
              Entrada e;
@@ -100,9 +120,18 @@ TEST(RotaFinal, DaFendaDaChaveAteOCompanheiro) {
              return e;
          },
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_2 && p.estado == ESTADO_AGACHADO; }, 70 * 40},
+    };
+}
+std::vector<Trecho> daGaleriaDe61AoPocoEsquerdo() {
+    return {
         {"a rest on the gallery's right floor", descansa, [](Protagonista& p) { return p.stamina > 0.95; }, 70 * 10},
         {"over the beam to the left floor", [](Protagonista& p, int) { return andaAte(p, 177); },
          [](Protagonista& p) { return emPe(p) && p.posx < 179 && p.posy < 130; }, 70 * 20},
+    };
+}
+std::vector<Trecho> doPocoAoFundoDe66(Fase& f) {
+    (void)f;
+    return {
         {"lowered onto the shaft's left wall", desceDaBorda, naParede, 70 * 5},
         {"down the shaft to the slot of 63",
          [](Protagonista& p, int) {
@@ -128,6 +157,10 @@ TEST(RotaFinal, DaFendaDaChaveAteOCompanheiro) {
          [](Protagonista& p) { return p.temEscada && p.posy > 130 && (emPe(p) || p.estado == ESTADO_AGACHADO); },
          70 * 20},
         {"a rest on the shelf", descansa, [](Protagonista& p) { return p.stamina > 0.9; }, 70 * 10},
+    };
+}
+std::vector<Trecho> daPrateleiraAoFundoDe66() {
+    return {
         {"to the shelf's left end", [](Protagonista& p, int) { return andaAte(p, 172); },
          [](Protagonista& p) { return emPe(p) && p.posx < 174; }, 70 * 10},
         {"lowered onto the shelf's face", desceDaBorda, naParede, 70 * 5},
@@ -138,6 +171,10 @@ TEST(RotaFinal, DaFendaDaChaveAteOCompanheiro) {
              return e;
          },
          [](Protagonista& p) { return p.posy > 200 && !naParede(p) && p.estado != ESTADO_CAINDO; }, 70 * 20},
+    };
+}
+std::vector<Trecho> doFundoDe66AoCompanheiro(Fase& f) {
+    return {
         {"west through the hole into 71 and on into 70",
          [](Protagonista& p, int) {
              if (p.blocoAtual() == BLOCO_E_12 && p.posy < 50) return andaAte(p, 100);
@@ -175,24 +212,135 @@ TEST(RotaFinal, DaFendaDaChaveAteOCompanheiro) {
          },
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && p.posx < 74 && !naParede(p); }, 70 * 30},
     };
+}
+
+// The whole part: every leg's result, the time and the lowest oxygen.
+void conclui(AlpinistaTeste& t, Fase& f, int quadros, double menorOxigenio, const char* quem) {
+    Protagonista& p = t.p();
+    EXPECT_EQ(p.blocoAtual(), BLOCO_E_9);
+    EXPECT_LT(p.posx, 74);
+    EXPECT_TRUE(emPe(p) || p.estado == ESTADO_AGACHADO);
+    EXPECT_TRUE(f.escada2Usada);
+    EXPECT_FALSE(f.escada2Disponivel);
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", quem, quadros * QUADRO_MS / 1000.0, menorOxigenio);
+}
+
+}  // namespace
+
+TEST(RotaFinal, DaFendaDaChaveAteOCompanheiro) {
+    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
+    Fase f;
+    saiDaParteDificil(f);
+    // He comes down the right wall of the key gap of 56 into 60.
+    AlpinistaTeste t(&f, BLOCO_E_1, 239, 10, ESTADO_PAREDE, QUADRO_MS);
+    t.p().direcao = 1;
     int quadros = 0;
-    for (const Trecho& tr : trechos) {
-        SCOPED_TRACE(tr.nome);
-        int q0 = 0;
-        const std::vector<QuadroTraco> feito = t.rodaAte(
-            [&](const Protagonista&) { Protagonista& p = t.p(); return tr.fim(p) || p.estado == ESTADO_MORTE || p.estado == ESTADO_ABISMO; },
-            tr.maximo, [&](int, unsigned int) { return tr.roteiro(t.p(), q0++); });
-        for (const QuadroTraco& r : feito) menorOxigenio = std::min(menorOxigenio, r.stamina);
-        if (std::getenv("VYRN_ROTA"))
-            for (const QuadroTraco& r : feito)
-                std::printf("  %d b%d (%.1f, %.1f) e%d f%d d%d o%.2f\n", r.quadro, r.bloco, r.posx, r.posy, r.estado,
-                            r.frameAtual, r.direcao, r.stamina);
-        quadros += static_cast<int>(feito.size());
-        Protagonista& p = t.p();
-        std::printf("[ route    ] %s: block %d (%.1f, %.1f) state %d oxygen %.2f after %.1f s\n", tr.nome,
-                    p.blocoAtual(), p.posx, p.posy, p.estado, p.stamina, quadros * QUADRO_MS / 1000.0);
-        ASSERT_TRUE(tr.fim(p)) << "stopped in block " << p.blocoAtual() << " at (" << p.posx << ", " << p.posy
-                               << ") state " << static_cast<int>(p.estado);
+    double menor = 1.0;
+    for (const auto& trechos : {pelaParedeDireitaAte61(), daGaleriaDe61AoPocoEsquerdo(), doPocoAoFundoDe66(f),
+                                daPrateleiraAoFundoDe66(), doFundoDe66AoCompanheiro(f)}) {
+        percorre(t, trechos, quadros, menor);
+        if (testing::Test::HasFatalFailure()) return;
     }
-    std::printf("[ route    ] final part: %.1f s, lowest oxygen %.2f\n", quadros * QUADRO_MS / 1000.0, menorOxigenio);
+    conclui(t, f, quadros, menor, "final part from the key gap");
+}
+
+// Checkpoint 17 puts him on the left wall of 60 facing left: the ice ledge
+// takes him off the wall, gives way, and the beam of 61 catches him.
+TEST(RotaFinal, DoPontoDeControleDoPoco) {
+    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
+    Fase f;
+    saiDaParteDificil(f);
+    AlpinistaTeste t(&f, BLOCO_E_1, 180, 10, ESTADO_PAREDE, QUADRO_MS);
+    t.p().direcao = -1;
+    const std::vector<Trecho> pelaBeira = {
+        {"down the left wall onto the ice ledge",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.baixo = naParede(p);
+             return e;
+         },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_1 && !naParede(p) && p.posy > 160; }, 70 * 20},
+        {"the ledge gives way and the beam of 61 catches him", [](Protagonista&, int) { return nada(); },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_2 && p.estado == ESTADO_BORDA; }, 70 * 10},
+        {"pulled up onto the beam",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.cima = p.estado == ESTADO_BORDA;
+             return e;
+         },
+         naViga, 70 * 5},
+        {"off the beam onto the left floor", [](Protagonista& p, int) { return andaAte(p, 177); },
+         [](Protagonista& p) { return emPe(p) && p.posx < 179 && p.posy < 130; }, 70 * 20},
+        {"a rest on the left floor", descansa, [](Protagonista& p) { return p.stamina > 0.95; }, 70 * 10},
+    };
+    int quadros = 0;
+    double menor = 1.0;
+    for (const auto& trechos : {pelaBeira, doPocoAoFundoDe66(f), daPrateleiraAoFundoDe66(), doFundoDe66AoCompanheiro(f)}) {
+        percorre(t, trechos, quadros, menor);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    conclui(t, f, quadros, menor, "final part from checkpoint 17");
+}
+
+// Checkpoint 18 puts him on the lower cave's floor of 66, with the ladder
+// when he had it (the ice floor is then broken) and without it (the ice
+// floor and the ladder are back): then he climbs back to the shelf with the
+// axe, takes the ladder, and goes on.
+TEST(RotaFinal, DoPontoDeControleDaCaverna) {
+    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
+    for (bool comEscada : {true, false}) {
+        SCOPED_TRACE(comEscada ? "with the ladder" : "without the ladder");
+        Fase f;
+        saiDaParteDificil(f);
+        if (comEscada) {
+            f.escada2Disponivel = false;
+            f.apagaGeloEm(f.encontra(BLOCO_E_7, true), f.encontra(BLOCO_E_7, false));
+        }
+        AlpinistaTeste t(&f, BLOCO_E_7, 200, 230, ESTADO_PISO, QUADRO_MS);
+        t.p().direcao = 1;
+        if (comEscada) {
+            t.p().temEscada = true;
+            t.p().evolucaoItem = 2;
+        }
+        std::vector<std::vector<Trecho>> grupos;
+        if (!comEscada) {
+            grupos.push_back({
+                {"west along the floor, under the shelf", [](Protagonista& p, int) { return andaAte(p, 140); },
+                 [](Protagonista& p) { return emPe(p) && p.posx < 143; }, 70 * 10},
+                {"back east until the shelf's face stops him",
+                 [](Protagonista&, int) {
+                     Entrada e;
+                     e.dir = true;
+                     return e;
+                 },
+                 [](Protagonista& p) { return p.estado == ESTADO_PISO && p.direcao == 1 && p.posx > 155; }, 70 * 10},
+                {"onto the shelf's face with the axe",
+                 [](Protagonista& p, int q) {
+                     Entrada e;
+                     e.acao = emPe(p) && (q / 4) % 2 == 0;
+                     return e;
+                 },
+                 naParede, 70 * 5},
+                {"up the face and over onto the shelf",
+                 [](Protagonista& p, int) {
+                     Entrada e;
+                     e.cima = naParede(p);
+                     return e;
+                 },
+                 [](Protagonista& p) { return emPe(p) && p.posy < 140; }, 70 * 20},
+                {"to the ladder", [](Protagonista& p, int) { return andaAte(p, 212); },
+                 [](Protagonista& p) { return p.temEscada; }, 70 * 10},
+                {"a rest on the shelf", descansa, [](Protagonista& p) { return p.stamina > 0.9; }, 70 * 10},
+            });
+            grupos.push_back(daPrateleiraAoFundoDe66());
+        }
+        grupos.push_back(doFundoDe66AoCompanheiro(f));
+        int quadros = 0;
+        double menor = 1.0;
+        for (const auto& trechos : grupos) {
+            percorre(t, trechos, quadros, menor);
+            if (testing::Test::HasFatalFailure()) return;
+        }
+        conclui(t, f, quadros, menor, comEscada ? "from checkpoint 18 with the ladder" : "from checkpoint 18 without it");
+    }
 }
