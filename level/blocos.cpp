@@ -13,7 +13,7 @@
 //
 // The final part (60-73). Its top continues the key gaps of 45 and 56: a
 // left wall at x 175 and a right wall at x 239 run down through 60 into 61,
-// where a beam at y 130 catches whoever falls from the ice ledge of 60; the
+// where a beam at y 122 catches whoever falls from the ice ledge of 60; the
 // shaft goes on through 61's bottom (walls at x 176 and 228) to a slot in
 // 63's bottom at x 198-212, over the ice floor of 66. The way on from 66's
 // lower cave leaves by a hole at x 8-20 into 71 (left wall at x 8), then
