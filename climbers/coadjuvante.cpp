@@ -28,8 +28,6 @@ const double VELOCIDADE_MAXIMA_QUEDA = 370.0;
 const double DERIVA_QUEDA = 53.8;              // px/s to the left while he falls
 const double FUNDO = 347.0;                    // past this he has left the block
 
-unsigned int agora() { return static_cast<unsigned int>(RLG_elapsed_time); }
-
 }  // namespace
 
 void Coadjuvante::construtor() {
@@ -101,7 +99,7 @@ void Coadjuvante::atualizaMotor() {
         if (posy < ALTURA_TREMER) {
             trocarAnimacao(ESTADO_TREMENDO);
             vely = 0;
-            duracaoTreme = agora() + DURACAO_TREMOR;
+            duracaoTreme = agoraMs() + DURACAO_TREMOR;
             return;
         }
         if (posy - protag->posy > DISTANCIA_DO_PROTAGONISTA + FOLGA_ARREDONDAMENTO) {
@@ -129,7 +127,7 @@ void Coadjuvante::atualizaMotor() {
     }
 
     if (estado == ESTADO_TREMENDO) {
-        if (duracaoTreme < agora()) {
+        if (duracaoTreme < agoraMs()) {
             // He lets go: a little away from the rock and lower.
             trocarAnimacao(ESTADO_CAINDO);
             cronometroAnim = 0;

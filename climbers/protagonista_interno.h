@@ -23,10 +23,13 @@ inline bool soEsquerda() { return esquerda() && !direita(); }
 
 }  // namespace controle
 
-// The queries' answers for "nothing there".
-const double PISO_NENHUM = 340.0;
-const double PAREDE_NENHUMA_ESQ = -40.0;
-const double PAREDE_NENHUMA_DIR = 440.0;
+// The queries' answers for "nothing there", by what the climber asks.
+const double PISO_NENHUM = NADA_ABAIXO;
+const double PAREDE_NENHUMA_ESQ = NADA_A_ESQUERDA;
+const double PAREDE_NENHUMA_DIR = NADA_A_DIREITA;
+
+// The millisecond clock, as the stamps hold it.
+inline unsigned int agoraMs() { return static_cast<unsigned int>(RLG_elapsed_time); }
 
 // The height of a line under x, or `semLinha` when x lies off the line.
 inline double alturaOuMantem(LinhaCen* linha, double x, double semLinha) {

@@ -355,6 +355,15 @@ TEST(ProtagonistaColisao, EstadoDePisoNumaTraveOuEmEspinhos) {
         EXPECT_TRUE(t.p().morreu);
         EXPECT_TRUE(t.p().emEspinhos);
     }
+    {
+        // Stepping off a wall onto a death line at its foot: into the abyss.
+        AlpinistaTeste t({{LC_TIPO_PAREDE_DIR, {{300, 50}, {300, 250}}}, {LC_TIPO_MORTE, {{100, 250}, {300, 250}}}}, 290,
+                         150, ESTADO_PAREDE);
+        t.rodaAte([](const Protagonista& p) { return p.estado == ESTADO_MORTE; }, 800, sempre(soBaixo()));
+        EXPECT_EQ(t.p().estado, ESTADO_MORTE);
+        EXPECT_TRUE(t.p().morreu);
+        EXPECT_GT(t.p().posy, 250 + 47);
+    }
 }
 
 TEST(ProtagonistaColisao, CaidoFicaA20PixelsDaParede) {
