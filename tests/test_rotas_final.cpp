@@ -344,3 +344,69 @@ TEST(RotaFinal, DoPontoDeControleDaCaverna) {
         conclui(t, f, quadros, menor, comEscada ? "from checkpoint 18 with the ladder" : "from checkpoint 18 without it");
     }
 }
+
+// Off the route, east of the lower cave: the gallery of 67, down a step,
+// up its wall with the axe onto the ledge under 64, and west along the
+// ledge to its brink, where the stop holds him at x 248 however long he
+// keeps walking.
+TEST(RotaFinal, GaleriaLateralAteABeiraDoPatamar) {
+    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
+    Fase f;
+    saiDaParteDificil(f);
+    AlpinistaTeste t(&f, BLOCO_E_7, 200, 230, ESTADO_PISO, QUADRO_MS);
+    t.p().direcao = 1;
+    const std::vector<Trecho> galeria = {
+        {"east into the gallery of 67", [](Protagonista& p, int) { return andaAte(p, p.blocoAtual() == BLOCO_E_8 ? 97 : 500); },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_8 && emPe(p) && p.posx > 94; }, 70 * 20},
+        {"lowered onto the step's face", desceDaBorda, naParede, 70 * 5},
+        {"down the step",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.baixo = naParede(p);
+             return e;
+         },
+         [](Protagonista& p) { return emPe(p) && p.posy > 270; }, 70 * 10},
+        {"east until the wall stops him",
+         [](Protagonista&, int) {
+             Entrada e;
+             e.dir = true;
+             return e;
+         },
+         [](Protagonista& p) { return p.estado == ESTADO_PISO && p.direcao == 1 && p.posx > 215; }, 70 * 10},
+        {"onto the wall with the axe",
+         [](Protagonista& p, int q) {
+             Entrada e;
+             e.acao = emPe(p) && (q / 4) % 2 == 0;
+             return e;
+         },
+         naParede, 70 * 5},
+        {"up the wall and over onto the ledge",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.cima = naParede(p);
+             return e;
+         },
+         [](Protagonista& p) { return emPe(p) && p.posy < 70; }, 70 * 20},
+        {"west to the ledge's brink",
+         [](Protagonista&, int) {
+             Entrada e;
+             e.esq = true;
+             return e;
+         },
+         [](Protagonista& p) { return emPe(p) && p.posx < 249; }, 70 * 10},
+    };
+    int quadros = 0;
+    double menor = 1.0;
+    percorre(t, galeria, quadros, menor);
+    if (testing::Test::HasFatalFailure()) return;
+    // Two more seconds walking west: the stop keeps him on the ledge.
+    const std::vector<QuadroTraco> depois = t.roda(140, sempre(soEsq()));
+    for (const QuadroTraco& r : depois) {
+        EXPECT_EQ(r.bloco, BLOCO_E_8);
+        EXPECT_GE(r.posx, 247.9);
+        EXPECT_LT(r.posy, 70);
+        EXPECT_NE(r.estado, ESTADO_CAINDO);
+    }
+    std::printf("[ route    ] side gallery to the ledge's brink: %.1f s, lowest oxygen %.2f\n",
+                quadros * QUADRO_MS / 1000.0, menor);
+}
