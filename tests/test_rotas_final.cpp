@@ -407,6 +407,57 @@ TEST(RotaFinal, GaleriaLateralAteABeiraDoPatamar) {
         EXPECT_LT(r.posy, 70);
         EXPECT_NE(r.estado, ESTADO_CAINDO);
     }
-    std::printf("[ route    ] side gallery to the ledge's brink: %.1f s, lowest oxygen %.2f\n",
+    // On up into the cave of 64: the wall over the ledge's east end, the
+    // axe across the chimney to its west wall, the ledge at its top, the
+    // long beam over the spikes and back: stepping off the beam at its east
+    // end he is held at x 287, on the ledge, not short of it.
+    const std::vector<Trecho> caverna = {
+        {"east until the wall over the ledge stops him",
+         [](Protagonista&, int) {
+             Entrada e;
+             e.dir = true;
+             return e;
+         },
+         [](Protagonista& p) { return p.estado == ESTADO_PISO && p.direcao == 1 && p.posx > 325; }, 70 * 10},
+        {"onto that wall with the axe",
+         [](Protagonista& p, int q) {
+             Entrada e;
+             e.acao = emPe(p) && (q / 4) % 2 == 0;
+             return e;
+         },
+         naParede, 70 * 5},
+        {"up into 64, beside the chimney's west wall",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.cima = naParede(p);
+             return e;
+         },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_5 && naParede(p) && p.posy < 200; }, 70 * 20},
+        {"across the chimney with the axe",
+         [](Protagonista& p, int q) {
+             Entrada e;
+             e.acao = naParede(p) && (q / 4) % 2 == 0;
+             return e;
+         },
+         [](Protagonista& p) { return naParede(p) && p.direcao == -1; }, 70 * 5},
+        {"up the west wall onto the ledge",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.cima = naParede(p);
+             return e;
+         },
+         [](Protagonista& p) { return emPe(p) && p.posy < 150; }, 70 * 20},
+        {"a rest on the ledge", descansa, [](Protagonista& p) { return p.stamina > 0.97; }, 70 * 10},
+        {"west over the long beam", [](Protagonista& p, int) { return andaAte(p, 193); },
+         [](Protagonista& p) { return emPe(p) && p.posx < 200; }, 70 * 20},
+        {"a rest on the pillar", descansa, [](Protagonista& p) { return p.stamina > 0.97; }, 70 * 10},
+        {"back east over the beam", [](Protagonista& p, int) { return andaAte(p, 300); },
+         [](Protagonista& p) { return emPe(p) && p.posx > 286; }, 70 * 20},
+    };
+    percorre(t, caverna, quadros, menor);
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(t.p().blocoAtual(), BLOCO_E_5);
+    EXPECT_GE(t.p().posx, 287);
+    std::printf("[ route    ] side gallery and the cave of 64: %.1f s, lowest oxygen %.2f\n",
                 quadros * QUADRO_MS / 1000.0, menor);
 }
