@@ -265,6 +265,23 @@ TEST(BlocosFinais, RegrasDoMotorNasLinhasDaParte) {
                 EXPECT_TRUE(pertoDeFimDePiso(e.x0, e.y0)) << "beam from (" << e.x0 << ", " << e.y0 << ")";
                 EXPECT_TRUE(pertoDeFimDePiso(e.x1, e.y1)) << "beam to (" << e.x1 << ", " << e.y1 << ")";
             }
+            // A beam laid with the block (not a placed ladder) starts just past
+            // the end of the floor it leaves, by less than the 4 px the floor
+            // still carries him: he steps onto it before he would walk off, and
+            // stepping off it he is not caught by it again.
+            if (!escada2)
+                for (LinhaCen* v : linhasDoTipo(cat, LC_TIPO_EQUILIBRIO)) {
+                    const Extremos e = extremos(v);
+                    for (LinhaCen* p : pisos) {
+                        const Extremos q = extremos(p);
+                        if (std::hypot(q.x1 - e.x0, q.y1 - e.y0) <= 10) {
+                            EXPECT_TRUE(e.x0 > q.x1 && e.x0 < q.x1 + 4) << "beam from x " << e.x0 << ", floor to " << q.x1;
+                        }
+                        if (std::hypot(q.x0 - e.x1, q.y0 - e.y1) <= 10) {
+                            EXPECT_TRUE(e.x1 < q.x0 && e.x1 > q.x0 - 4) << "beam to x " << e.x1 << ", floor from " << q.x0;
+                        }
+                    }
+                }
             std::vector<LinhaCen*> mortais = linhasDoTipo(cat, LC_TIPO_ESPINHOS);
             for (LinhaCen* m : linhasDoTipo(cat, LC_TIPO_MORTE)) mortais.push_back(m);
             for (char tipo : {LC_TIPO_PAREDE_ESQ, LC_TIPO_PAREDE_DIR})
