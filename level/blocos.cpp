@@ -21,7 +21,7 @@
 // at y 160 from 70 into 69, and a floor at y 58 from 69 into 68. Off the
 // route: a floor at y 236 from 66 into 67 and a right wall at x 350 from 67
 // up into 64; 72 opens into 73 by walls at x 173 and 287. Every other side of
-// these blocks, and 62 and 65 whole, is rock.
+// these blocks is rock; 62 and 65 are rock round a sealed grotto each.
 //
 // Rows without entries, other than 0 and 19-23, are still to be laid out; the
 // stains of their blocks are already in place.
@@ -475,7 +475,15 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      SEM_MANCHA},
     // 62 BLOCO_E_3
     {{
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {430, -30}, {430, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
+          {{110, 150}, {150, 104}, {200, 90}, {262, 100}, {310, 140}, {330, 190}, {330, 191}, {270, 222},
+           {200, 226}, {140, 200}, {110, 151}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {206, -30}, {206, 91}, {200, 90}, {150, 104}, {110, 150}, {110, 151}, {140, 200},
+           {200, 226}, {206, 226}, {206, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{204, -30}, {430, -30}, {430, 330}, {204, 330}, {204, 226}, {270, 222}, {330, 191}, {330, 190},
+           {310, 140}, {262, 100}, {204, 91}}},
      },
      SEM_MANCHA},
     // 63 BLOCO_E_4
@@ -535,7 +543,15 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      SEM_MANCHA},
     // 65 BLOCO_E_6
     {{
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {430, -30}, {430, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
+          {{60, 120}, {110, 80}, {170, 70}, {230, 92}, {270, 140}, {270, 141}, {230, 176}, {160, 190},
+           {90, 170}, {60, 121}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-30, -30}, {166, -30}, {166, 71}, {110, 80}, {60, 120}, {60, 121}, {90, 170}, {160, 190},
+           {166, 189}, {166, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{164, -30}, {430, -30}, {430, 330}, {164, 330}, {164, 189}, {230, 176}, {270, 141}, {270, 140},
+           {230, 92}, {170, 70}, {164, 71}}},
      },
      SEM_MANCHA},
     // 66 BLOCO_E_7
