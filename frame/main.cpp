@@ -43,11 +43,16 @@ namespace {
 }  // namespace
 
 bool trocaModoGrafico(bool telaCheia) {
+    const int modo[2] = {GFX_AUTODETECT_WINDOWED, GFX_AUTODETECT_FULLSCREEN};
     set_color_depth(32);
-    if (telaCheia && set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 400, 300, 0, 0) == 0) return true;
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 400, 300, 0, 0) != 0)
-        falhaInicio(std::string("Error while configuring the graphics mode:") + allegro_error);
-    return false;
+    // A refused switch leaves no screen at all: go back to the other mode.
+    for (const bool cheia : {telaCheia, !telaCheia}) {
+        if (set_gfx_mode(modo[cheia], 400, 300, 0, 0) == 0) {
+            set_display_switch_mode(SWITCH_BACKGROUND);
+            return cheia;
+        }
+    }
+    falhaInicio(std::string("Error while configuring the graphics mode:") + allegro_error);
 }
 
 void inicia_allegro() {

@@ -10,9 +10,10 @@ void __inc_elapsed_time(void);
 void inicia_allegro();
 void fecha_tudo();
 
-// Sets the 400x300 mode, full screen or windowed. A full-screen mode that
-// cannot be set falls back to the window; true when full screen is in use.
-// When not even the window can be set the process ends with exit code 1.
+// Sets the 400x300 mode, full screen or windowed. A mode that cannot be set
+// falls back to the other one (the mode in use before: the start-up's window,
+// or the options page's current mode); true when full screen is in use. When
+// neither can be set the process ends with exit code 1, as at start-up.
 bool trocaModoGrafico(bool telaCheia);
 
 // One screen of the loop: the screen numbers it serves and the function that

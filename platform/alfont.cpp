@@ -44,6 +44,7 @@ struct Glifo {
 
 // Vertical metrics of one pixel size.
 struct Medidas {
+    int em = 0;           // the em size handed to FreeType for this size
     int ascendente = 0;
     int descendente = 0;  // negative: below the baseline
 };
@@ -71,15 +72,17 @@ struct ALFONT_FONT {
 
 namespace {
 
-bool ajustaFace(ALFONT_FONT* f, int tamanho) {
-    if (f->tamanhoFace == tamanho) return true;
-    if (FT_Set_Pixel_Sizes(f->face, 0, static_cast<FT_UInt>(tamanho)) != 0) {
+bool ajustaEm(ALFONT_FONT* f, int em) {
+    if (f->tamanhoFace == em) return true;
+    if (FT_Set_Pixel_Sizes(f->face, 0, static_cast<FT_UInt>(em)) != 0) {
         f->tamanhoFace = 0;
         return false;
     }
-    f->tamanhoFace = tamanho;
+    f->tamanhoFace = em;
     return true;
 }
+
+bool ajustaFace(ALFONT_FONT* f, int tamanho);
 
 const Glifo& glifo(ALFONT_FONT* f, int codigo) {
     const std::uint64_t chave = chaveGlifo(f->tamanho, codigo);
@@ -117,16 +120,27 @@ const Glifo& glifo(ALFONT_FONT* f, int codigo) {
     return f->glifos.emplace(chave, std::move(g)).first->second;
 }
 
-// Measures a size once (FreeType takes it or not); later switches to it are
-// a plain assignment.
+// A size is the height of the text cell in pixels, ascender plus descender:
+// the largest em size whose cell is no taller (the smallest em when none is).
+// Measured once (FreeType takes it or not); later switches to it are a plain
+// assignment.
 bool medeTamanho(ALFONT_FONT* f, int tamanho) {
     if (f->medidas.count(tamanho)) return true;
-    if (!ajustaFace(f, tamanho) || !f->face->size) return false;
     Medidas m;
-    m.ascendente = static_cast<int>((f->face->size->metrics.ascender + 63) >> 6);
-    m.descendente = -static_cast<int>((-f->face->size->metrics.descender + 63) >> 6);
+    for (int em = tamanho; em >= 1; --em) {
+        if (!ajustaEm(f, em) || !f->face->size) return false;
+        m.em = em;
+        m.ascendente = static_cast<int>((f->face->size->metrics.ascender + 63) >> 6);
+        m.descendente = -static_cast<int>((-f->face->size->metrics.descender + 63) >> 6);
+        if (m.ascendente - m.descendente <= tamanho) break;
+    }
     f->medidas.emplace(tamanho, m);
     return true;
+}
+
+bool ajustaFace(ALFONT_FONT* f, int tamanho) {
+    const auto it = f->medidas.find(tamanho);
+    return it != f->medidas.end() && ajustaEm(f, it->second.em);
 }
 
 const Medidas& medidasAtuais(ALFONT_FONT* f) { return f->medidas.at(f->tamanho); }

@@ -14,7 +14,8 @@ int alfont_init(void);
 void alfont_exit(void);
 // The font keeps its own copy of the bytes. Null or size <= 0 gives no font.
 ALFONT_FONT* alfont_load_font_from_mem(const char* data, int data_len);
-// h is the em size in pixels. 0 on success.
+// h is the height of the text cell in pixels (ascender plus descender, as
+// the font gives them); the em size is the largest that fits it. 0 on success.
 int alfont_set_font_size(ALFONT_FONT* f, int h);
 // Anti-aliased text; y is the top of the text cell (as textout), x its left end.
 void alfont_textout_aa_ex(BITMAP* bmp, ALFONT_FONT* f, const char* s, int x, int y, int color, int backg);

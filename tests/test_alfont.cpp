@@ -153,6 +153,24 @@ TEST_F(TextoTTF, FundoPreencheACelulaSoQuandoPedido) {
         for (int x = 0; x < 400; ++x) ASSERT_NE(getpixel(alvo_, x, y), azul);
 }
 
+// A size is the height of the text cell: the filled background of a text is
+// as tall as the size or a pixel or two less, never taller; 19 lines spaced
+// 20 px apart do not overlap.
+TEST_F(TextoTTF, TamanhoEhAAlturaDaCelula) {
+    const int azul = makecol(0, 0, 200);
+    for (const int tamanho : {10, 16, 19, 38}) {
+        ASSERT_EQ(alfont_set_font_size(fonte_, tamanho), 0);
+        clear_to_color(alvo_, makecol(0, 0, 0));
+        // Blank text: its cell holds the background and no ink.
+        alfont_textout_aa_ex(alvo_, fonte_, "   ", 10, 10, makecol(255, 255, 255), azul);
+        ASSERT_EQ(getpixel(alvo_, 11, 10), azul) << tamanho;
+        int altura = 0;
+        while (getpixel(alvo_, 11, 10 + altura) == azul) ++altura;
+        EXPECT_LE(altura, tamanho) << tamanho;
+        EXPECT_GE(altura, tamanho - 2) << tamanho;
+    }
+}
+
 TEST_F(TextoTTF, TrocarTamanhoMudaAAlturaDaTintaEVoltaIgual) {
     alfont_textout_aa_ex(alvo_, fonte_, "HHH", 10, 10, makecol(255, 255, 255), -1);
     const Tinta t19 = mede(alvo_, makecol(0, 0, 0));

@@ -33,6 +33,10 @@ protected:
         ASSERT_EQ(mkdir("GUI", 0755), 0);
         escreveArquivo("GUI/TEMPESTASEVEN", leArquivo("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
         ASSERT_EQ(std::system("dat -a -n0 -s1 -r -t DATA resources.dat GUI > /dev/null 2>&1"), 0);
+        // The menu after the opening draws from the generated archive and plays the wind.
+        ASSERT_NE(carregaRecursosTeste(), nullptr);
+        ASSERT_EQ(symlink((diretorioJogo() + "/streams.dat").c_str(), "streams.dat"), 0);
+        windMP3.carregar(MUSICA_WIND);
         roteiro_.relogioInicial = ENTRADA;
         roteiro_.passoMs = 16;
         roteiro_.maxQuadros = 2000;
@@ -42,6 +46,7 @@ protected:
         };
     }
     void TearDown() override {
+        windMP3.destruir();
         alfont_exit();
         _G_telaAtual = telaGuardada_;
         set_trans_blender(0, 0, 0, 255);
@@ -159,7 +164,6 @@ void telaDeMusica(bool* fdjogo) {
 TEST_F(ExecucaoHeadless, MusicaAndaPeloRelogioDoJogo) {
     // Without a sound card the stream plays by its clock: 150 frames of 20 ms
     // are 3 s of music however fast the run goes.
-    ASSERT_EQ(symlink((diretorioJogo() + "/streams.dat").c_str(), "streams.dat"), 0);
     musicaMP3 m{};
     m.carregar(MUSICA_WIND);
     ASSERT_NE(m.mp3, nullptr);

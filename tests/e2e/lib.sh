@@ -409,3 +409,84 @@ expect_bytes() {
 expect_rc() {
     [ "$GAME_RC" = "$1" ] || fail "exit code $GAME_RC, expected $1"
 }
+
+# ---------------------------------------------------------------- the menu
+
+# The mean grey level (0..255, whole number) of a part of a picture:
+# mean_gray PNG X Y W H.
+mean_gray() {
+    "$CONVERT" "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -format '%[fx:int(mean*255)]' info:
+}
+
+# The menu's backdrop fully shown in the area "X Y W H": the scene is bright
+# (the opening is white text on black, the options and credits pages lie
+# under a dark overlay).
+menu_bright() { local x y w h; read -r x y w h <<<"$2"; [ "$(mean_gray "$1" "$x" "$y" "$w" "$h")" -ge 110 ]; }
+
+# Dimmed by the options page's overlay (or the credits page's).
+page_dim() {
+    local x y w h m
+    read -r x y w h <<<"$2"
+    m=$(mean_gray "$1" "$x" "$y" "$w" "$h")
+    [ "$m" -ge 20 ] && [ "$m" -le 70 ]
+}
+
+# The menu after the opening, which hands over by itself after about 7 s
+# (no key is pressed: one that came late would act on the menu). Prints the
+# screenshot of the menu.
+reach_menu() {
+    wait_picture 40 "$2" menu_bright
+}
+
+# How many pixels of a part of a picture are the warm orange of a
+# highlighted menu item (red high, blue low): warm_pixels PNG X Y W H.
+warm_pixels() {
+    "$CONVERT" "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 txt:- |
+        awk -F'[(),]' 'NR > 1 && $3 > 180 && $5 < 110 && $3 > $4 + 30 {n++} END {print n + 0}'
+}
+
+# A HOME whose allegro.cfg names the DGA 2 driver for every mode but the
+# windowed one: Xvfb has no DGA, so a full-screen switch is refused. Prints it.
+home_refusing_fullscreen() {
+    local home=$E2E_WORK/home-sem-dga
+    mkdir -p "$home"
+    printf '[graphics]\ngfx_card = DGA2\ngfx_cardw = XWIN\n' >"$home/allegro.cfg"
+    echo "$home"
+}
+
+# The window manager's frame round the window $1, once it has one:
+# "left right top bottom".
+frame_extents() {
+    local win=$1
+    _has_extents() { xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '= '; }
+    wait_for 10 "the window manager's frame around the window" _has_extents
+    xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g'
+}
+
+# Clicks the window manager's close button of the window $1 (the last button
+# at the right end of the title bar: half a title-bar height in from the
+# frame's right edge, in the bar's middle), again every 3 s, until the game
+# ends (20 s at most); GAME_RC gets the exit code.
+close_by_button() {
+    local fl fr ft fb wx wy ww wh
+    read -r fl fr ft fb <<<"$(frame_extents "$1")"
+    [ "${ft:-0}" -gt 0 ] || fail "the window manager gave the window no title bar"
+    read -r wx wy ww wh <<<"$(window_geometry "$1")"
+    log "clicking the close button at $((wx + ww + fr - ft / 2)),$((wy - ft / 2))"
+    act_until_exit 20 click_at $((wx + ww + fr - ft / 2)) $((wy - ft / 2))
+}
+
+# A fresh game with the settings bytes $1 (and the environment settings
+# $2..), waiting on the menu in its window: sets win and area ("X Y 400 300").
+start_on_menu() {
+    local settings=$1 wx wy
+    shift
+    new_game_dir
+    printf "$settings" >"$GAME_DIR/kx1cf.ifo"
+    start_game "$@"
+    win=$(wait_game_window 30)
+    read -r wx wy _ <<<"$(window_geometry "$win")"
+    area="$wx $wy 400 300"
+    reach_menu "$win" "$area" >/dev/null
+    sleep 1
+}

@@ -44,11 +44,7 @@ expect_bytes "$GAME_DIR/kx1cf.ifo" "01 00"
 log "case full screen refused"
 new_game_dir
 printf '\001\000' >"$GAME_DIR/kx1cf.ifo"
-# The library reads allegro.cfg from HOME: name the DGA 2 driver for every
-# mode but the windowed one; Xvfb has no DGA, so the switch fails.
-mkdir -p "$E2E_WORK/home-sem-dga"
-printf '[graphics]\ngfx_card = DGA2\ngfx_cardw = XWIN\n' >"$E2E_WORK/home-sem-dga/allegro.cfg"
-start_game HOME="$E2E_WORK/home-sem-dga"
+start_game HOME="$(home_refusing_fullscreen)"
 win=$(wait_game_window 30)
 png=$(wait_picture 20 "$(window_geometry "$win")" opening_text_white)
 cp "$png" "$E2E_SHOTS/stage1-refused.png"
