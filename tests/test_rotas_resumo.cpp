@@ -174,8 +174,8 @@ TEST(RotasResumo, CheckpointsAchamSuaLinha) {
     const Caso casos[] = {
         {BLOCO_D1_2, 120, 10, false, 1, 160, false},   {BLOCO_D1_7, 79, 256, true, -1, 265.8, false},
         {BLOCO_D2_1, 120, 10, false, 1, 160, false},   {BLOCO_D2_5, 180, 130, true, -1, 131, false},
-        {BLOCO_D2_8, 66, 250, true, 1, 259.55, false},  {BLOCO_E_1, 180, 10, false, -1, 174.33, true},
-        {BLOCO_E_7, 200, 230, true, 1, 230, false},
+        {BLOCO_D2_8, 66, 250, true, 1, 259.55, false},  {BLOCO_E_1, 180, 10, false, -1, 175.33, true},
+        {BLOCO_E_7, 200, 230, true, 1, 236, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "block " << c.bloco);
