@@ -83,7 +83,7 @@ void BM_QuadroDoAlpinistaCaindo(benchmark::State& state) {
     }
     Fase fase;
     fase.gera(0.5, 0.1, 0.1);
-    Protagonista olek(200, 20, ESTADO_CAINDO, &fase, BLOCO_D1_9, nullptr);
+    Protagonista olek(60, 20, ESTADO_CAINDO, &fase, BLOCO_D1_9, nullptr);  // clear air down to y 229
     olek.direcao = -1;
     BITMAP* tela = create_bitmap(400, 300);
     RLG_elapsed_time = 100000;

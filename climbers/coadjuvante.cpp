@@ -14,7 +14,6 @@
 
 namespace {
 
-
 const double DISTANCIA_DO_PROTAGONISTA = 68.3;  // he keeps this far below Olek
 // Olek's climb down stops him exactly 68.3 above Gaspor; the difference of
 // the two heights then comes out a rounding error above or below 68.3. Taken
@@ -28,8 +27,6 @@ const double GRAVIDADE = 332.8;
 const double VELOCIDADE_MAXIMA_QUEDA = 370.0;
 const double DERIVA_QUEDA = 53.8;              // px/s to the left while he falls
 const double FUNDO = 347.0;                    // past this he has left the block
-
-unsigned int agora() { return static_cast<unsigned int>(RLG_elapsed_time); }
 
 }  // namespace
 
@@ -77,25 +74,7 @@ void Coadjuvante::trocarAnimacao(short novoEst) {
 void Coadjuvante::conectaNaLinha(LinhaCen* linha) {
     if (!linha) return;
     linhaGuia = linha;
-    switch (linha->tipo) {
-        case LC_TIPO_PISO:
-        case LC_TIPO_EQUILIBRIO:
-        case LC_TIPO_GELO:
-            posy = linha->interpolaPiso(posx, true);
-            break;
-        case LC_TIPO_PAREDE_ESQ:
-        case LC_TIPO_PAREDE_DIR: {
-            // Below the wall's foot he is lifted onto it.
-            ApontadorPontoCen fim = linha->obtemExtremo(false);
-            if (fim && posy > fim->posy) posy = fim->posy - 37.3;
-            // Above the wall's top there is no x to take: he keeps his own.
-            const double x = linha->interpolaParede(posy);
-            if (x != PAREDE_NENHUMA_ESQ && x != PAREDE_NENHUMA_DIR) posx = x;
-            break;
-        }
-        default:
-            break;
-    }
+    poeNaLinha(linha, posx, posy);
 }
 
 void Coadjuvante::atualizaMotor() {
@@ -120,7 +99,7 @@ void Coadjuvante::atualizaMotor() {
         if (posy < ALTURA_TREMER) {
             trocarAnimacao(ESTADO_TREMENDO);
             vely = 0;
-            duracaoTreme = agora() + DURACAO_TREMOR;
+            duracaoTreme = agoraMs() + DURACAO_TREMOR;
             return;
         }
         if (posy - protag->posy > DISTANCIA_DO_PROTAGONISTA + FOLGA_ARREDONDAMENTO) {
@@ -148,7 +127,7 @@ void Coadjuvante::atualizaMotor() {
     }
 
     if (estado == ESTADO_TREMENDO) {
-        if (duracaoTreme < agora()) {
+        if (duracaoTreme < agoraMs()) {
             // He lets go: a little away from the rock and lower.
             trocarAnimacao(ESTADO_CAINDO);
             cronometroAnim = 0;

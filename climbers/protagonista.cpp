@@ -94,26 +94,9 @@ short Protagonista::blocoAtual() { return fase ? fase->blocoEm(bloco_x, bloco_y)
 void Protagonista::conectaNaLinha(LinhaCen* linha) {
     if (!linha) return;
     linhaGuia = linha;
-    switch (linha->tipo) {
-    case LC_TIPO_PISO:
-    case LC_TIPO_EQUILIBRIO:
-    case LC_TIPO_GELO:
-    case LC_TIPO_GELO2:
-        // A line found a few pixels to one side may not reach under his feet:
-        // then he keeps his height rather than take the "nothing" answer.
-        posy = alturaOuMantem(linha, posx, posy);
-        break;
-    case LC_TIPO_PAREDE_ESQ:
-    case LC_TIPO_PAREDE_DIR: {
-        PontoCen* baixo = linha->obtemExtremo(false);
-        if (baixo && posy > baixo->posy) posy = baixo->posy - 37.3;
-        const double x = linha->interpolaParede(posy);
-        if (x != PAREDE_NENHUMA_ESQ && x != PAREDE_NENHUMA_DIR) posx = x;
-        break;
-    }
-    default:
-        break;
-    }
+    // A line found a few pixels to one side may not reach under his feet:
+    // then he keeps his height rather than take the "nothing" answer.
+    poeNaLinha(linha, posx, posy);
 }
 
 bool Protagonista::conferePortais() {

@@ -23,10 +23,13 @@ inline bool soEsquerda() { return esquerda() && !direita(); }
 
 }  // namespace controle
 
-// The queries' answers for "nothing there".
-const double PISO_NENHUM = 340.0;
-const double PAREDE_NENHUMA_ESQ = -40.0;
-const double PAREDE_NENHUMA_DIR = 440.0;
+// The queries' answers for "nothing there", by what the climber asks.
+const double PISO_NENHUM = NADA_ABAIXO;
+const double PAREDE_NENHUMA_ESQ = NADA_A_ESQUERDA;
+const double PAREDE_NENHUMA_DIR = NADA_A_DIREITA;
+
+// The millisecond clock, as the stamps hold it.
+inline unsigned int agoraMs() { return static_cast<unsigned int>(RLG_elapsed_time); }
 
 // The height of a line under x, or `semLinha` when x lies off the line.
 inline double alturaOuMantem(LinhaCen* linha, double x, double semLinha) {
@@ -39,6 +42,31 @@ inline bool ehPisoComum(const LinhaCen* l) {
 }
 inline bool ehParedeLinha(const LinhaCen* l) {
     return l && (l->tipo == LC_TIPO_PAREDE_ESQ || l->tipo == LC_TIPO_PAREDE_DIR);
+}
+
+// Where a climber stands once attached to a line: on a floor-like line his
+// feet take its height (kept when the line does not reach under him); on a
+// wall, lifted onto it when below its foot, his x is the wall's at that
+// height (kept above its top). Both climbers attach this way.
+inline void poeNaLinha(LinhaCen* linha, double& posx, double& posy) {
+    switch (linha->tipo) {
+    case LC_TIPO_PISO:
+    case LC_TIPO_EQUILIBRIO:
+    case LC_TIPO_GELO:
+    case LC_TIPO_GELO2:
+        posy = alturaOuMantem(linha, posx, posy);
+        break;
+    case LC_TIPO_PAREDE_ESQ:
+    case LC_TIPO_PAREDE_DIR: {
+        PontoCen* baixo = linha->obtemExtremo(false);
+        if (baixo && posy > baixo->posy) posy = baixo->posy - 37.3;
+        const double x = linha->interpolaParede(posy);
+        if (x != PAREDE_NENHUMA_ESQ && x != PAREDE_NENHUMA_DIR) posx = x;
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 inline double distancia(double x, double y, const PontoCen* p) {

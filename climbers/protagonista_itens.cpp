@@ -9,8 +9,6 @@
 
 namespace {
 
-unsigned int agora() { return static_cast<unsigned int>(RLG_elapsed_time); }
-
 enum Achado { ACHA_ESCADA1, ACHA_ESCADA2, ACHA_CHAVE };
 
 // Where the items lie: his feet within (tolX, tolY) of the place pick it up.
@@ -67,7 +65,7 @@ void Protagonista::pegaItens() {
 void Protagonista::trocaItem() {
     if (controle::cima() && !_onceTrocaItemCima) {
         _onceTrocaItemCima = true;
-        cronometroTrocaItem = agora() + 800;
+        cronometroTrocaItem = agoraMs() + 800;
         if (!exibirTrocaItem)
             exibirTrocaItem = true;
         else
@@ -77,10 +75,10 @@ void Protagonista::trocaItem() {
     if (controle::baixo() && !_onceTrocaItemBaixo && exibirTrocaItem) {
         _onceTrocaItemBaixo = true;
         itemAtual = static_cast<char>(itemAtual - 1 > 1 ? itemAtual - 1 : 1);
-        cronometroTrocaItem = agora() + 800;
+        cronometroTrocaItem = agoraMs() + 800;
     }
     if (!controle::baixo()) _onceTrocaItemBaixo = false;
-    if (exibirTrocaItem && cronometroTrocaItem < agora()) escondeTrocaItem();
+    if (exibirTrocaItem && cronometroTrocaItem < agoraMs()) escondeTrocaItem();
 }
 
 // The carried object in the selected slot: slot 2 is the ladder when he has
@@ -149,7 +147,7 @@ bool Protagonista::usaObjeto() {
 void Protagonista::toqueGelo() {
     if (linhaGuia && linhaGuia->tipo == LC_TIPO_GELO && linhaGuia->cronometroGelo == 0) {
         efeitoSonoro(SOM_ICECRACK);
-        linhaGuia->cronometroGelo = static_cast<int>(agora() + 1150);
+        linhaGuia->cronometroGelo = static_cast<int>(agoraMs() + 1150);
     }
 }
 
@@ -174,7 +172,7 @@ bool Protagonista::quebraGeloTemporizado() {
     if (!catalogo || catalogo->depoisUltima == 0) return false;
     LinhaCen* gelo = catalogo->detectaGelo();
     if (!gelo || gelo->tipo == LC_TIPO_GELO2 || gelo->cronometroGelo <= 0) return false;
-    if (static_cast<unsigned int>(gelo->cronometroGelo) >= agora()) return false;
+    if (static_cast<unsigned int>(gelo->cronometroGelo) >= agoraMs()) return false;
     const short bloco = blocoAtual();
     if (bloco == BLOCO_D2_4 || bloco == BLOCO_D1_8) return false;
     quebraGelo(gelo, LC_TIPO_GELO_OFF);
@@ -195,10 +193,10 @@ bool Protagonista::geloNoPiolet() {
     if (gelo->cronometroGelo == 0) {
         efeitoSonoro(SOM_PIOLET_HIT);
         efeitoSonoro(SOM_ICECRACK);
-        gelo->cronometroGelo = static_cast<int>(agora() + 575);
+        gelo->cronometroGelo = static_cast<int>(agoraMs() + 575);
         return true;
     }
-    if (gelo->cronometroGelo > 0 && static_cast<unsigned int>(gelo->cronometroGelo) < agora()) {
+    if (gelo->cronometroGelo > 0 && static_cast<unsigned int>(gelo->cronometroGelo) < agoraMs()) {
         quebraGelo(gelo, LC_TIPO_GELO_OFF);
         const bool bloco55 = blocoAtual() == BLOCO_D2_4;
         for (short i = 0; i < catalogo->depoisUltima; ++i) {

@@ -23,8 +23,6 @@ const double SOLTA_PAREDE_Y = 22.1;
 const double ESPERA_BORDA = 650.0;
 const double QUEDA_DA_BORDA = 47.0;
 
-unsigned int agora() { return static_cast<unsigned int>(RLG_elapsed_time); }
-
 bool ehUm(char estado, char a, char b) { return estado == a || estado == b; }
 
 // The floor, running, wall and balance handlers need their kind of line.
@@ -99,7 +97,7 @@ void Protagonista::sangueMorte() {
 
 void Protagonista::escondeTrocaItem() {
     exibirTrocaItem = false;
-    cronometroTrocaItem = agora() - 1;
+    cronometroTrocaItem = agoraMs() - 1;
 }
 
 // Two taps of one direction within 290 ms start a run; left is tried first.
@@ -116,13 +114,13 @@ bool Protagonista::toqueDuplo() {
         bool primeiroToque = false;
         if (l.segurado && !l.oposto && !l.once && !l.recebe) {
             l.once = l.recebe = true;
-            cronometroCorrer = agora() + 290;
+            cronometroCorrer = agoraMs() + 290;
             escondeTrocaItem();
             primeiroToque = true;
         }
         if (!l.segurado) l.once = false;
-        if (agora() >= cronometroCorrer && l.recebe) l.recebe = false;
-        if (agora() < cronometroCorrer && l.recebe && !l.once && !primeiroToque && l.segurado) return true;
+        if (agoraMs() >= cronometroCorrer && l.recebe) l.recebe = false;
+        if (agoraMs() < cronometroCorrer && l.recebe && !l.once && !primeiroToque && l.segurado) return true;
     }
     return false;
 }
@@ -400,7 +398,7 @@ bool Protagonista::motorTombo() {
 
 bool Protagonista::motorBorda() {
     velx = vely = 0;
-    const bool esperou = agora() - static_cast<unsigned int>(cronometroBorda) > ESPERA_BORDA;
+    const bool esperou = agoraMs() - static_cast<unsigned int>(cronometroBorda) > ESPERA_BORDA;
     // In block 2 he never drops from the edge.
     const bool podeSoltar = blocoAtual() != BLOCO_I_2;
     auto solta = [this]() {
@@ -508,7 +506,7 @@ bool Protagonista::motorQuedaBorda() {
         frameAtual = 0;
         cronometroAnim = 0;
         posy = posyPreQuedaBorda;
-        cronometroBorda = static_cast<int>(agora());
+        cronometroBorda = static_cast<int>(agoraMs());
         stamina = 0.11;
     }
     atualizaPosicaoStamina();

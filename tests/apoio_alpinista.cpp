@@ -31,32 +31,20 @@ void soltaTudo() {
 
 }  // namespace
 
+namespace {
+Entrada so(bool Entrada::*campo) {
+    Entrada e;
+    e.*campo = true;
+    return e;
+}
+}  // namespace
+
 Entrada nada() { return Entrada{}; }
-Entrada soDir() {
-    Entrada e;
-    e.dir = true;
-    return e;
-}
-Entrada soEsq() {
-    Entrada e;
-    e.esq = true;
-    return e;
-}
-Entrada soCima() {
-    Entrada e;
-    e.cima = true;
-    return e;
-}
-Entrada soBaixo() {
-    Entrada e;
-    e.baixo = true;
-    return e;
-}
-Entrada soAcao() {
-    Entrada e;
-    e.acao = true;
-    return e;
-}
+Entrada soDir() { return so(&Entrada::dir); }
+Entrada soEsq() { return so(&Entrada::esq); }
+Entrada soCima() { return so(&Entrada::cima); }
+Entrada soBaixo() { return so(&Entrada::baixo); }
+Entrada soAcao() { return so(&Entrada::acao); }
 
 Roteiro sempre(Entrada e) {
     return [e](int, unsigned int) { return e; };

@@ -146,9 +146,11 @@ TEST_F(Tira, OlekNoSegundoBlocoEGasporNoPrimeiro) {
     // Falling from the top of the block onto the left floor: hard landing.
     {
         AlpinistaTeste t(&fase, BLOCO_I_2, 150, 30, ESTADO_CAINDO);
-        t.rodaAte([](const Protagonista& p) { return p.estado == ESTADO_TOMBO; }, 200, sempre(nada()));
-        t.roda(8, sempre(nada()));
+        // Pitched forward onto the snow, the landing's puffs still in the air.
+        t.rodaAte([](const Protagonista& p) { return p.estado == ESTADO_TOMBO && p.frameAtual == 3; }, 300,
+                  sempre(nada()));
         EXPECT_EQ(t.p().estado, ESTADO_TOMBO);
+        EXPECT_EQ(t.p().mostra_Shh, 2);
         EXPECT_FALSE(t.p().morreu);
         fotografa("land hard", t.p());
     }

@@ -49,7 +49,9 @@ void TelaComArquivos::SetUp() {
     clear_to_color(_G_bufferTela, makecol(0, 0, 0));
     ASSERT_EQ(alfont_init(), 0);
     almp3_set_clock(relogioMusica);
+    avalancheMP3.carregar(MUSICA_AVALANCHE);
     windMP3.carregar(MUSICA_WIND);
+    deathMP3.carregar(MUSICA_DEATH);
     heroiMP3.carregar(MUSICA_HEROI);
     g_sons.clear();
     gravadorSom = gravaSom;
@@ -63,7 +65,9 @@ void TelaComArquivos::SetUp() {
 void TelaComArquivos::TearDown() {
     soltaTudo();
     gravadorSom = nullptr;
+    avalancheMP3.destruir();
     windMP3.destruir();
+    deathMP3.destruir();
     heroiMP3.destruir();
     almp3_set_clock(nullptr);
     alfont_exit();

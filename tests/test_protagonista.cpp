@@ -274,3 +274,22 @@ TEST(ProtagonistaControles, SomEscondidoUmaVezPorBloco) {
     ASSERT_NE(t.traco().back().bloco, BLOCO_F1_1);
     EXPECT_EQ(t.contaSom(SOM_EASTEREGG), 2);
 }
+
+TEST(ProtagonistaRegistro, NaLargadaAgarraAParedeDoPrimeiroBloco) {
+    // As the game screen builds him: (5, 180) on a wall, in block 1.
+    Fase f;
+    f.gera(0.5, 0.1, 0.1);
+    AlpinistaTeste t(&f, BLOCO_I_1, 5, 180, ESTADO_PAREDE);
+    t.roda(1, sempre(nada()));
+    Protagonista& p = t.p();
+    ASSERT_NE(p.linhaGuia, nullptr);
+    EXPECT_EQ(p.linhaGuia->tipo, LC_TIPO_PAREDE_DIR);
+    EXPECT_DOUBLE_EQ(p.posx, p.linhaGuia->interpolaParede(180));
+    EXPECT_EQ(p.frameAtual, 4);
+    // Climbing in block 1 costs no oxygen and the wall cannot be let go.
+    p.stamina = 0.5;
+    t.roda(100, sempre(soCima()));
+    EXPECT_DOUBLE_EQ(p.stamina, 0.5);
+    t.roda(20, sempre(soEsq()));
+    EXPECT_EQ(p.estado, ESTADO_PAREDE);
+}

@@ -355,6 +355,15 @@ TEST(ProtagonistaColisao, EstadoDePisoNumaTraveOuEmEspinhos) {
         EXPECT_TRUE(t.p().morreu);
         EXPECT_TRUE(t.p().emEspinhos);
     }
+    {
+        // Stepping off a wall onto a death line at its foot: into the abyss.
+        AlpinistaTeste t({{LC_TIPO_PAREDE_DIR, {{300, 50}, {300, 250}}}, {LC_TIPO_MORTE, {{100, 250}, {300, 250}}}}, 290,
+                         150, ESTADO_PAREDE);
+        t.rodaAte([](const Protagonista& p) { return p.estado == ESTADO_MORTE; }, 800, sempre(soBaixo()));
+        EXPECT_EQ(t.p().estado, ESTADO_MORTE);
+        EXPECT_TRUE(t.p().morreu);
+        EXPECT_GT(t.p().posy, 250 + 47);
+    }
 }
 
 TEST(ProtagonistaColisao, CaidoFicaA20PixelsDaParede) {
@@ -404,4 +413,37 @@ TEST(ProtagonistaColisao, PelaBordaDaTelaParaOBlocoVizinho) {
     t.roda(1, sempre(soDir()));
     EXPECT_EQ(t.p().bloco_x, x + 1);
     EXPECT_EQ(t.p().blocoAtual(), f.blocoEm(x + 1, t.p().bloco_y));
+}
+
+TEST(ProtagonistaColisao, NosBlocosProntosUmRoteiroLongoNaoAbreCaixaDeErro) {
+    // From the middle of every floor of the laid-out blocks: walking, turning,
+    // crouching, swings, the selector and long holds of up and down, until he
+    // has fallen, climbed or left the block. Every query he makes must be one
+    // the terrain answers without a report.
+    const short blocos[] = {BLOCO_I_1, BLOCO_I_2, BLOCO_I_3, BLOCO_M2_11, BLOCO_D1_3, BLOCO_D1_9, BLOCO_E_14};
+    const Roteiro roteiro = emPassos({{200, soDir()}, {100, soEsq()}, {8, soEsq()}, {4, nada()}, {200, soEsq()},
+                                      {50, soBaixo()}, {20, soAcao()}, {100, soCima()}, {300, soDir()},
+                                      {500, soBaixo()}, {500, soCima()}});
+    int percursos = 0;
+    for (short b : blocos) {
+        Fase f;
+        f.gera(0.5, b == BLOCO_M2_11 ? 0.1 : 0.9, 0.1);
+        Catalogo c;
+        c.carregaBloco(b, &f, true);
+        for (int i = 0; i < c.depoisUltima; ++i) {
+            LinhaCen& l = c.linha[i];
+            if (l.tipo != LC_TIPO_PISO || l.enfeite) continue;
+            const double x = (l.obtemExtremo(true)->posx + l.obtemExtremo(false)->posx) / 2;
+            const double y = l.interpolaPiso(x, true);
+            limpaMensagens();
+            AlpinistaTeste t(&f, b, x, y, ESTADO_PISO);
+            t.roda(2500, roteiro);
+            ++percursos;
+            EXPECT_TRUE(mensagens().empty()) << "block " << b << " floor " << i << ": " << mensagens().front()[0];
+            EXPECT_GE(t.p().estado, ESTADO_PISO);
+            EXPECT_LE(t.p().estado, ESTADO_LEVANTANDO);
+            EXPECT_TRUE(std::isfinite(t.p().posx) && std::isfinite(t.p().posy));
+        }
+    }
+    EXPECT_GE(percursos, 8);
 }

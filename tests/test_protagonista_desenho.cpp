@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "climbers/protagonista.h"
+#include "climbers/protagonista_animacao.h"
 #include "tests/desenho_olek_teste.h"
 #include "tests/terreno_apoio.h"
 
@@ -366,6 +367,57 @@ TEST_F(DesenhoOlek, EquilibrioTroncoPelaInclinacao) {
         EXPECT_EQ(cor(FX - 2, FY - A::ALTURA + 1), c.desce ? A::cor(DADOS_OLEK, OLEK_EQUILIBRIO_PERNAS, 2, false) : A::cor(DADOS_OLEK, OLEK_EQUILIBRIO_TRONCO, c.torso, false));
         EXPECT_EQ(olek.frameAtual, 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesenhoOlek, MeioForaDaTelaDesenhaSoAParteDeDentro) {
+    // Every state, both facings, turned on a wall, with the effects and the
+    // trail, his feet just past the target's top-left corner: the pictures
+    // start at negative positions and are clipped.
+    LinhaTeste parede(LC_TIPO_PAREDE_DIR, {{-20, -40}, {0, 0}, {-20, 40}});
+    for (const CasoTempo& c : casosTempo()) {
+        for (char d : {1, -1}) {
+            SCOPED_TRACE(std::string(c.nome) + (d == 1 ? " facing right" : " facing left"));
+            olek.estado = c.estado;
+            olek.direcao = d;
+            olek.posx = 1.5, olek.posy = 4.5, olek.posyAnt = -3;
+            olek.linhaGuia = &parede.l;
+            olek.stamina = 0.01;
+            olek.mostra_Db = olek.mostra_Sp = true;
+            olek.mostra_Shh = 2;
+            olek.pos_Db[0] = olek.pos_Sp[0] = olek.pos_Shh[0] = -2;
+            olek.pos_Db[1] = olek.pos_Sp[1] = olek.pos_Shh[1] = 3;
+            desenha(100000);
+            const Caixa caixa = caixaDesenhada(tela, FUNDO);
+            EXPECT_EQ(caixa.x0, 0);
+            EXPECT_EQ(caixa.y0, 0);
+            EXPECT_LT(caixa.x1, 24);  // the right-hand landing puff reaches furthest
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every frame the drawing can reach is a frame the archive has.
+TEST(TabelaAnimacoes, NenhumQuadroAlemDosQueOArquivoTem) {
+    // Each state but ESTADO_DESATIVADO has exactly one row.
+    int linhas[ESTADO_LEVANTANDO + 1] = {};
+    for (const AnimacaoEstado& a : tabelaAnimacoes()) ++linhas[static_cast<int>(a.estado)];
+    EXPECT_EQ(linhas[ESTADO_DESATIVADO], 0);
+    for (int e = ESTADO_PISO; e <= ESTADO_LEVANTANDO; ++e) EXPECT_EQ(linhas[e], 1) << e;
+    for (const AnimacaoEstado& a : tabelaAnimacoes()) {
+        SCOPED_TRACE(int(a.estado));
+        for (int anim : {int(a.animacao), int(a.animacaoMachado), int(a.animacaoSubindo)}) {
+            if (anim < 0) continue;
+            EXPECT_LT(a.ultimo, QUADROS_OLEK[anim]) << "animation " << anim;
+        }
+    }
+    EXPECT_EQ(QUADROS_OLEK[OLEK_EQUILIBRIO_TRONCO], 3);  // one torso per lean
 }
 
 }  // namespace

@@ -262,6 +262,17 @@ TEST(ProtagonistaItens, GeloQuebra1150msDepoisDoPrimeiroToque) {
     }
 }
 
+TEST(ProtagonistaItens, SoOPrimeiroGeloDoBlocoQuebraComOTempo) {
+    AlpinistaTeste t({{LC_TIPO_GELO, {{0, 100}, {50, 100}}}, {LC_TIPO_GELO, {{100, 200}, {300, 200}}}}, 200, 200,
+                     ESTADO_PISO);
+    LinhaCen* segundo = &t.p().catalogo->linha[1];
+    t.roda(300, sempre(nada()));
+    EXPECT_EQ(t.p().linhaGuia, segundo);
+    EXPECT_GT(segundo->cronometroGelo, 0);
+    EXPECT_EQ(segundo->tipo, LC_TIPO_GELO);
+    EXPECT_EQ(t.p().estado, ESTADO_PISO);
+}
+
 TEST(ProtagonistaItens, CorrerNaoTocaOGelo) {
     AlpinistaTeste t({{LC_TIPO_GELO, {{0, 200}, {400, 200}}}}, 350, 200, ESTADO_PISO);
     LinhaCen* gelo = &t.p().catalogo->linha[0];

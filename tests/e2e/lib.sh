@@ -431,13 +431,11 @@ page_dim() {
     [ "$m" -ge 20 ] && [ "$m" -le 70 ]
 }
 
-# The menu after the opening: the opening's text is skipped with SPACE once
-# it is shown, then the menu fades in. Prints the screenshot of the menu.
+# The menu after the opening, which hands over by itself after about 7 s
+# (no key is pressed: one that came late would act on the menu). Prints the
+# screenshot of the menu.
 reach_menu() {
-    local win=$1 area=$2
-    wait_picture 20 "$area" opening_text_white >/dev/null
-    press_key "$win" space
-    wait_picture 20 "$area" menu_bright
+    wait_picture 40 "$2" menu_bright
 }
 
 # How many pixels of a part of a picture are the warm orange of a
@@ -463,4 +461,32 @@ frame_extents() {
     _has_extents() { xprop -id "$win" _NET_FRAME_EXTENTS | grep -q '= '; }
     wait_for 10 "the window manager's frame around the window" _has_extents
     xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g'
+}
+
+# Clicks the window manager's close button of the window $1 (the last button
+# at the right end of the title bar: half a title-bar height in from the
+# frame's right edge, in the bar's middle), again every 3 s, until the game
+# ends (20 s at most); GAME_RC gets the exit code.
+close_by_button() {
+    local fl fr ft fb wx wy ww wh
+    read -r fl fr ft fb <<<"$(frame_extents "$1")"
+    [ "${ft:-0}" -gt 0 ] || fail "the window manager gave the window no title bar"
+    read -r wx wy ww wh <<<"$(window_geometry "$1")"
+    log "clicking the close button at $((wx + ww + fr - ft / 2)),$((wy - ft / 2))"
+    act_until_exit 20 click_at $((wx + ww + fr - ft / 2)) $((wy - ft / 2))
+}
+
+# A fresh game with the settings bytes $1 (and the environment settings
+# $2..), waiting on the menu in its window: sets win and area ("X Y 400 300").
+start_on_menu() {
+    local settings=$1 wx wy
+    shift
+    new_game_dir
+    printf "$settings" >"$GAME_DIR/kx1cf.ifo"
+    start_game "$@"
+    win=$(wait_game_window 30)
+    read -r wx wy _ <<<"$(window_geometry "$win")"
+    area="$wx $wy 400 300"
+    reach_menu "$win" "$area" >/dev/null
+    sleep 1
 }

@@ -16,11 +16,8 @@ for when in during-opening after-opening; do
     start_game
 
     win=$(wait_game_window 30)
-    read -r fl fr ft fb <<<"$(frame_extents "$win")"
-    [ "${ft:-0}" -gt 0 ] || fail "the window manager gave the window no title bar"
     read -r wx wy ww wh <<<"$(window_geometry "$win")"
     [ "$ww" -eq 400 ] && [ "$wh" -eq 300 ] || fail "the window is ${ww}x${wh}, not 400x300"
-    log "window at $wx,$wy, frame extents left $fl right $fr top $ft bottom $fb"
 
     if [ "$when" = after-opening ]; then
         wait_picture 20 "$wx $wy 400 300" opening_text_white >/dev/null
@@ -30,12 +27,7 @@ for when in during-opening after-opening; do
     fi
     shot "before-close-$when" >/dev/null
 
-    # The close button is the last one at the right end of the title bar: one
-    # half title-bar height in from the frame's right edge, in the bar's middle.
-    bx=$((wx + ww + fr - ft / 2))
-    by=$((wy - ft / 2))
-    log "clicking the close button at $bx,$by"
-    act_until_exit 20 click_at "$bx" "$by"
+    close_by_button "$win"
     expect_rc 0
     expect_bytes "$GAME_DIR/kx1cf.ifo" "00 01"
 done

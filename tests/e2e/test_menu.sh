@@ -78,22 +78,6 @@ expect_highlighted() {
     [ "$got" = "$1" ] || fail "$3: item $got is highlighted, expected item $1"
 }
 
-# A fresh game with the settings bytes $1 (and the environment settings
-# $2..), waiting on the menu in its window: sets win and area.
-start_on_menu() {
-    local settings=$1
-    shift
-    new_game_dir
-    printf "$settings" >"$GAME_DIR/kx1cf.ifo"
-    start_game "$@"
-    win=$(wait_game_window 30)
-    local wx wy
-    read -r wx wy _ <<<"$(window_geometry "$win")"
-    area="$wx $wy 400 300"
-    reach_menu "$win" "$area" >/dev/null
-    sleep 1
-}
-
 log "case keys: options, full screen and back, credits, exit"
 start_on_menu '\000\001'
 expect_highlighted 1 "$area" menu

@@ -12,17 +12,10 @@ part() { local x y; read -r x y _ <<<"$1"; echo "$((x + $2)) $((y + $3)) $4 $5";
 
 start_x
 start_wm
-new_game_dir
-printf '\000\007' >"$GAME_DIR/kx1cf.ifo"
-start_game
-win=$(wait_game_window 30)
-read -r fl fr ft fb <<<"$(frame_extents "$win")"
-read -r wx wy ww wh <<<"$(window_geometry "$win")"
-area="$wx $wy 400 300"
 # The pointer rests outside the window while the menu comes up.
 pointer_to 630 470
-reach_menu "$win" "$area" >/dev/null
-sleep 1
+start_on_menu '\000\007'
+read -r wx wy _ <<<"$area"
 
 # Options item at (164, 178), 72x22; Credits at (153, 207), 94x22.
 warm() { warm_pixels "$1" $(part "$area" "$2" "$3" "$4" "$5"); }
@@ -58,11 +51,7 @@ sleep 0.3
 png=$(shot back-by-click)
 [ "$(warm "$png" 153 207 94 22)" -gt 40 ] || fail "back from the credits, Credits is not the item selected"
 
-# The close button is the last one at the right end of the title bar.
-bx=$((wx + ww + fr - ft / 2))
-by=$((wy - ft / 2))
-log "clicking the close button at $bx,$by"
-act_until_exit 20 click_at "$bx" "$by"
+close_by_button "$win"
 expect_rc 0
 expect_bytes "$GAME_DIR/kx1cf.ifo" "00 01"
 log "PASS"
