@@ -1,0 +1,69 @@
+// A scripted player for the route tests: a climber of the real motor in a
+// generated map, driven step by step by what he is doing and where he is
+// (each step holds its keys until its goal holds), at 1/70 s a frame, keeping
+// the part's time and the lowest oxygen seen.
+#ifndef VYRN_TESTES_ROTA_APOIO_H
+#define VYRN_TESTES_ROTA_APOIO_H
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "level/fase.h"
+#include "tests/apoio_alpinista.h"
+
+class Rota {
+public:
+    // A map of the three draws, the climber restored at (x, y) in that block.
+    Rota(double facil, double media, double dificil, short bloco, double x, double y, short estado, char direcao);
+
+    Protagonista& p() { return t_->p(); }
+    AlpinistaTeste& alpinista() { return *t_; }
+    Fase& fase() { return fase_; }
+
+    // Holds e until ate holds (true) or maximo frames pass or he dies (false).
+    bool segura(const Entrada& e, const std::function<bool(const Protagonista&)>& ate, int maximo = 4000);
+    // Runs a script of the fixture's own kind until ate holds.
+    bool rodaAte(const Roteiro& r, const std::function<bool(const Protagonista&)>& ate, int maximo = 4000);
+
+    // Down on a wall until he stands or crouches on a floor (or lands).
+    bool desceAteOPiso(int maximo = 4000);
+    // Up on a wall until he stands on the floor at its top.
+    bool sobeAteOPiso(int maximo = 4000);
+    // Walks that way until x passes alvo (in block bloco) or he stops at a wall.
+    bool andaAte(int lado, double alvo, short bloco, int maximo = 4000);
+    // Crouches where he stands and lowers himself onto the wall under the edge.
+    bool desceDaBeira();
+    // Turns to that side and hooks the wall there with the ice axe.
+    bool agarraComPiolet(int lado);
+    // From a wall, the ice axe into the wall behind him across a chimney.
+    bool saltaAChamine();
+    // Gets up after a landing and waits until he stands still.
+    bool firma();
+    // On a floor with less oxygen than abaixoDe: crouches until it is back
+    // near full, as a player does before a long wall.
+    bool descansa(double abaixoDe = 0.8);
+    // Waits without keys.
+    void espera(int quadros);
+
+    bool vivo() const;
+    short bloco() { return t_->p().blocoAtual(); }
+    double segundos() const;
+    double menorOxigenio() const { return menorOxigenio_; }
+    std::string onde();
+    // The map as a picture at a quarter of the size with the way he went
+    // drawn over it, written as blocos-png/rota_<nome>.png beside the build.
+    bool salvaAtlas(const std::string& nome);
+
+private:
+    Fase fase_;
+    std::unique_ptr<AlpinistaTeste> t_;
+    double menorOxigenio_ = 1.0;
+    int quadros_ = 0;
+    void anota();
+};
+
+bool naParede(const Protagonista& p);
+bool noPiso(const Protagonista& p);
+
+#endif

@@ -1,0 +1,124 @@
+// The easy parts crossed by a scripted player with the real motor: from the
+// part's checkpoint to the top of the medium part, alive, each step reacting
+// to where he is and what he is doing. Every soft landing costs its severity
+// in oxygen, so after a landing that leaves him short he crouches to get it
+// back, as a player does. Each test reports the part's time and the lowest
+// oxygen.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "tests/rota_apoio.h"
+
+namespace {
+
+void relata(const char* parte, Rota& r) {
+    std::cout << "[ route    ] " << parte << ": " << r.segundos() << " s, lowest oxygen " << r.menorOxigenio() << "\n";
+}
+
+}  // namespace
+
+// Easy part 1: down from block 5's checkpoint, left through 4 over the beam,
+// down to 6, the ice step, the pillar, then 7 and its shaft.
+TEST(RotasFaceis, ParteFacil1) {
+    Rota r(0.1, 0.25, 0.25, BLOCO_F1_2, 120, 10, ESTADO_PAREDE, 1);
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 114, BLOCO_F1_2)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 296, BLOCO_F1_1)) << r.onde();
+    // Over the beam above the pit.
+    ASSERT_TRUE(r.rodaAte(equilibrista(r.alpinista(), soEsq()),
+                          [](const Protagonista& p) { return noPiso(p) && p.posx < 236; }))
+        << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 104, BLOCO_F1_1)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_F1_3);
+    ASSERT_TRUE(r.andaAte(+1, 224, BLOCO_F1_3)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    // Down the wall onto the ice; it breaks under him and he drops to the floor below.
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.posy > 230 && !(p.estado == ESTADO_CAINDO); }, 400))
+        << r.onde();
+    ASSERT_TRUE(r.firma() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 320, BLOCO_F1_3)) << r.onde();
+    ASSERT_TRUE(r.descansa()) << r.onde();
+    ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
+    ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 368, BLOCO_F1_3)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    if (naParede(r.p())) {
+        ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    }
+    ASSERT_TRUE(r.andaAte(+1, 30, BLOCO_F1_4)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 300, BLOCO_F1_4)) << r.onde();
+    ASSERT_TRUE(r.descansa()) << r.onde();
+    ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M2_6; })) << r.onde();
+    EXPECT_TRUE(naParede(r.p())) << r.onde();
+    relata("easy part 1", r);
+    EXPECT_TRUE(r.salvaAtlas("facil1"));
+}
+
+// Easy part 2: block 8's ice ledge under the wall from the introduction,
+// then the column of 9, 10 and 11, floor ends and walls all the way down.
+TEST(RotasFaceis, ParteFacil2) {
+    Rota r(0.5, 0.75, 0.25, BLOCO_F2_1, 120, 10, ESTADO_PAREDE, 1);
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    EXPECT_LT(r.p().posy, 115) << "he stands on the ice";
+    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.posy > 150 && p.estado != ESTADO_CAINDO; }, 400))
+        << r.onde();
+    ASSERT_TRUE(r.firma() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 44, BLOCO_F2_1)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_F2_2);
+    ASSERT_TRUE(r.andaAte(+1, 296, BLOCO_F2_2)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 356, BLOCO_F2_2)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_F2_3);
+    ASSERT_TRUE(r.andaAte(-1, 134, BLOCO_F2_3)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 64, BLOCO_F2_3)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_F2_4);
+    ASSERT_TRUE(r.andaAte(+1, 300, BLOCO_F2_4)) << r.onde();
+    ASSERT_TRUE(r.descansa()) << r.onde();
+    ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M3_1; })) << r.onde();
+    EXPECT_TRUE(naParede(r.p())) << r.onde();
+    relata("easy part 2", r);
+    EXPECT_TRUE(r.salvaAtlas("facil2"));
+}
+
+// Easy part 3: down 12's shaft onto 14's ice ledge, left down the slope
+// through 13, down to 15 and right to 16's shaft.
+TEST(RotasFaceis, ParteFacil3) {
+    Rota r(0.9, 0.25, 0.25, BLOCO_F3_1, 120, 10, ESTADO_PAREDE, 1);
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 154, BLOCO_F3_1)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_F3_3);
+    EXPECT_LT(r.p().posy, 85) << "he stands on the ice";
+    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.posy > 110 && p.estado != ESTADO_CAINDO; }, 400))
+        << r.onde();
+    ASSERT_TRUE(r.firma() && r.descansa(0.6)) << r.onde();
+    ASSERT_TRUE(r.andaAte(-1, 204, BLOCO_F3_2)) << r.onde();
+    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
+    ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
+    EXPECT_EQ(r.bloco(), BLOCO_F3_4);
+    ASSERT_TRUE(r.andaAte(+1, 300, BLOCO_F3_5)) << r.onde();
+    ASSERT_TRUE(r.descansa()) << r.onde();
+    ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M2_6; })) << r.onde();
+    EXPECT_TRUE(naParede(r.p())) << r.onde();
+    relata("easy part 3", r);
+    EXPECT_TRUE(r.salvaAtlas("facil3"));
+}
