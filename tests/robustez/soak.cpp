@@ -90,7 +90,8 @@ struct Soak {
     bool posto = true;
     int blocosPostos = 0;
     int mortes = 0, vitorias = 0, esc = 0;
-    double maiorPasso = 0;
+    bool morreuNaVisita = false;
+    bool blocosVistos[QUANT_BLOCOS] = {};
 } soak;
 
 [[noreturn]] void falha(const std::string& oque) {
@@ -129,14 +130,17 @@ void confereCatalogo(const Catalogo* c, const char* quem) {
 }
 
 void confereQuadro() {
-    const Jogo* j = jogoEmCurso();
+    Jogo* j = jogoEmCurso();
     if (!j || !j->Olek) return;
-    const Protagonista& o = *j->Olek;
+    Protagonista& o = *j->Olek;
     if (!std::isfinite(o.posx) || !std::isfinite(o.posy) || !std::isfinite(o.velx) || !std::isfinite(o.vely))
         falha("position or speed not finite");
     if (o.posx < X_MIN || o.posx > X_MAX || o.posy < Y_MIN || o.posy > Y_MAX) falha("position out of range");
     if (!std::isfinite(o.stamina) || o.stamina < 0.0 || o.stamina > 1.0) falha("oxygen out of range");
     if (o.estado < ESTADO_DESATIVADO || o.estado > ESTADO_LEVANTANDO) falha("unknown state");
+    if (o.morreu) soak.morreuNaVisita = true;
+    const short bloco = o.blocoAtual();
+    if (bloco >= 0 && bloco < QUANT_BLOCOS) soak.blocosVistos[bloco] = true;
     confereCatalogo(o.catalogo, "the climber");
     if (j->Gaspor) confereCatalogo(j->Gaspor->catalogo, "the companion");
     if (j->snow.quantidade() < 0 || j->snow.quantidade() > NEVE_MAX_FLOCOS)
@@ -213,9 +217,11 @@ void semSom(const SAMPLE*, int, int, int, int, int) {}
 void visita(bool* fdjogo) {
     ++soak.visitas;
     soak.quadrosFimAnimacao = 0;
+    soak.morreuNaVisita = false;
     soak.fimDaVisita = RLG_elapsed_time + entre(5000, 240000);
     tela_jogo(fdjogo);
     if (_G_telaAtual == TELA_FINAL) ++soak.vitorias;
+    if (soak.morreuNaVisita) ++soak.mortes;
 }
 
 // Between visits, where the menu would be: memory checked, then a new
@@ -318,9 +324,13 @@ int main(int argc, char** argv) {
     entreVisitas(nullptr);
     const ResultadoHeadless h = executaHeadless(r, telas);
 
-    std::printf("soak passed: seed %u, %.1f min of game time, %d frames, %d visits (%d ESC, %d won), "
-                "%d placed in a random block; memory between visits: first %ld, after %d visits %ld, at most %ld bytes\n",
-                soak.semente, soak.corridoMs / 60000.0, h.quadros, soak.visitas, soak.esc, soak.vitorias, soak.blocosPostos,
+    int blocos = 0;
+    for (bool b : soak.blocosVistos) blocos += b;
+    std::printf("soak passed: seed %u, %.1f min of game time, %d frames, %d visits (%d ESC, %d deaths, %d won), "
+                "%d placed in a random block, %d blocks seen; memory between visits: first %ld, after %d visits %ld, "
+                "at most %ld bytes\n",
+                soak.semente, soak.corridoMs / 60000.0, h.quadros, soak.visitas, soak.esc, soak.mortes, soak.vitorias,
+                soak.blocosPostos, blocos,
                 soak.memoriaPrimeira, VISITAS_DE_AQUECIMENTO, soak.memoriaBase, soak.memoriaMaxima);
     return 0;
 }
