@@ -92,7 +92,8 @@ const RestauroCheckpoint& restauroDoCheckpoint(int c) {
 }
 
 void restauraCheckpoint(Jogo& j, unsigned long agora) {
-    const int c = _G_checkpointParaFase;
+    int c = _G_checkpointParaFase;
+    if (c < NENHUM_CHECKPOINT || c > CHECKPOINT_FINAL_B) c = NENHUM_CHECKPOINT;
     const RestauroCheckpoint& r = restauroDoCheckpoint(c);
     Fase& fase = _G_unicaFase;
     const bool escadaNaMao = r.carrega == ITEM_ESCADA && (c != CHECKPOINT_FINAL_B || _G_lembraEscada2);
@@ -104,7 +105,7 @@ void restauraCheckpoint(Jogo& j, unsigned long agora) {
     fase.escada2Usada = r.escada2Usada;
     fase.chaveUsada = r.chaveUsada;
     fase.temParedeFalsa = r.temParedeFalsa;
-    fase.refazGelos(static_cast<char>(c > CHECKPOINT_FINAL_B || c < 0 ? 0 : c));
+    fase.refazGelos(static_cast<char>(c));
     _G_jaMostrouTextoPrimeiroItem = r.primeiroItemMostrado;
     j.cronometroCarregamentoMusica = agora + r.atraso;
     _G_contagemRegressivaFase = r.relogioSalvo ? _G_relogioCheckpoint : CONTAGEM_INICIAL;

@@ -206,4 +206,51 @@ TEST(JogoSaida, TelaJogoEntradaComABandeiraLevantadaNaoFazQuadro) {
     EXPECT_EQ(_G_telaAtual, TELA_JOGO);
 }
 
+// The order of a frame: what a paused frame still does, and what the black
+// stages leave out.
+TEST(JogoQuadro, PausadoOJogoAindaMudaDeBlocoMasORelogioParaEmJogo) {
+    VisitaJogo v(InicioVisita{});
+    v.entra();
+    v.j.etapa = ET_ESPERA2;
+    v.j.pausaEngineProtag = true;
+    v.poeNoBloco(BLOCO_I_2, 200, 299);
+    v.j.Olek->proximoBloco = PROXIMO_BAIXO;
+    v.j.cronometroRelogio = v.entrada;
+    _G_contagemRegressivaFase = 900;
+    v.quadro(v.entrada + 5000);
+    EXPECT_EQ(v.j.Olek->blocoAtual(), BLOCO_I_3) << "a pending block change is carried out while paused";
+    EXPECT_EQ(_G_contagemRegressivaFase, 900) << "the countdown stands while paused";
+    EXPECT_NE(getpixel(_G_bufferTela, 200, 150), makecol(0, 0, 0)) << "the scene is drawn";
+    v.j.pausaEngineProtag = false;
+    v.quadro(v.entrada + 5014);
+    EXPECT_EQ(_G_contagemRegressivaFase, 899);
+}
+
+TEST(JogoQuadro, NasEtapasNegrasNadaDoJogoCorre) {
+    InicioVisita inicio;
+    inicio.checkpoint = CHECKPOINT_FACIL1;
+    VisitaJogo v(inicio);
+    v.entra();
+    ASSERT_EQ(v.j.etapa, ET_MUSICA2);
+    _G_checkpointParaFase = NENHUM_CHECKPOINT;  // block 5 would raise checkpoint 2 in a play frame
+    v.j.Olek->proximoBloco = PROXIMO_BAIXO;
+    const double x = v.j.Olek->posx, y = v.j.Olek->posy;
+    v.quadro(v.entrada + 1400);
+    EXPECT_EQ(v.j.etapa, ET_MUSICA2);
+    EXPECT_EQ(v.j.Olek->blocoAtual(), BLOCO_F1_2) << "no block change";
+    EXPECT_EQ(v.j.Olek->proximoBloco, PROXIMO_BAIXO);
+    EXPECT_EQ(v.j.Olek->posx, x);
+    EXPECT_EQ(v.j.Olek->posy, y);
+    EXPECT_EQ(_G_checkpointParaFase, NENHUM_CHECKPOINT) << "no checkpoint test";
+    EXPECT_EQ(_G_contagemRegressivaFase, 1501) << "no countdown";
+    for (int py = 0; py < 300; py += 50)
+        for (int px = 0; px < 400; px += 50) EXPECT_EQ(getpixel(_G_bufferTela, px, py), makecol(0, 0, 0));
+    // The first play frame after the black does all of it.
+    v.quadro(v.entrada + 1501);
+    EXPECT_EQ(v.j.etapa, ET_FADEIN2);
+    EXPECT_EQ(_G_checkpointParaFase, CHECKPOINT_FACIL1);
+    EXPECT_NE(v.j.Olek->blocoAtual(), BLOCO_F1_2);
+    EXPECT_EQ(_G_contagemRegressivaFase, 1500);
+}
+
 }  // namespace
