@@ -1,5 +1,6 @@
 // The game screen: one frame of play (the whole frame function: stages,
-// motors, dialogue and drawing) in the busiest laid-out block and in block 1
+// motors, dialogue and drawing) in the busiest block of the table (the most
+// points built; also every block in turn) and in block 1
 // with the companion and a balloon, and one entry of the screen, which loads
 // its two bitmap fonts from "resources.dat". BM_Blit400x300 of the terrain
 // benchmarks is the 400x300 blit beside them in the same run.
@@ -14,7 +15,9 @@
 #include "climbers/protagonista.h"
 #include "frame/definicoes.h"
 #include "frame/musica.h"
+#include "level/blocos.h"
 #include "level/fase.h"
+#include "level/regrasblocos.h"
 #include "platform/almp3.h"
 #include "screens/jogo.h"
 
@@ -23,7 +26,7 @@ namespace {
 unsigned long relogioDoJogo() { return RLG_elapsed_time; }
 
 // The game folder as the working directory, the archives and musics loaded,
-// a back buffer, and a map holding every laid-out block.
+// a back buffer.
 void preparaUmaVez() {
     static bool pronto = false;
     if (pronto) return;
@@ -35,27 +38,55 @@ void preparaUmaVez() {
     deathMP3.carregar(MUSICA_DEATH);
     heroiMP3.carregar(MUSICA_HEROI);
     _G_bufferTela = create_bitmap(400, 300);
-    _G_unicaFase.gera(0.1, 0.1, 0.1);
     pronto = true;
 }
 
-// The laid-out block of the map with the most lines and polygons.
+// What a block's busiest load holds: the entries and points built under the
+// state of its conditions that builds the most points.
+struct Carga {
+    int entradas = 0;
+    int pontos = 0;
+};
+Carga cargaDoBloco(short b) {
+    Carga maior;
+    const LinhaTabelaBlocos* linha = linhaDoBloco(b);
+    if (!linha) return maior;
+    for (const EstadoCondicoes& estado : combinacoesDaLinha(*linha)) {
+        Carga c;
+        for (const EntradaLinha* e : entradasConstruidas(*linha, estado)) {
+            ++c.entradas;
+            c.pontos += static_cast<int>(e->pontos.size());
+        }
+        if (c.pontos > maior.pontos) maior = c;
+    }
+    return maior;
+}
+
+// The row with content (of all the table, laid out or not) that builds the
+// most points; ties go to more entries.
 short blocoMaisCheio() {
     short melhor = BLOCO_I_1;
-    int mais = -1;
-    Catalogo c;
-    for (int x = 0; x < _G_unicaFase.dimHori(); ++x)
-        for (int y = 0; y < _G_unicaFase.dimVert(); ++y) {
-            const short b = _G_unicaFase.blocoEm(x, y);
-            if (b == BLOCO_NULO) continue;
-            c.carregaBloco(b, &_G_unicaFase, true);
-            const int n = c.depoisUltima + c.depoisUltimoPoligono;
-            if (n > mais) {
-                mais = n;
-                melhor = b;
-            }
+    Carga mais;
+    for (short b = 0; b < QUANT_BLOCOS; ++b) {
+        const Carga c = cargaDoBloco(b);
+        if (c.pontos > mais.pontos || (c.pontos == mais.pontos && c.entradas > mais.entradas)) {
+            mais = c;
+            melhor = b;
         }
+    }
     return melhor;
+}
+
+// A map that holds the block: the draws of the parts tried in turn.
+void mapaCom(short bloco) {
+    for (double f : {0.1, 0.5, 0.9})
+        for (double m : {0.1, 0.5, 0.9})
+            for (double d : {0.1, 0.5, 0.9}) {
+                _G_unicaFase.gera(f, m, d);
+                if (_G_unicaFase.blocoEm(_G_unicaFase.encontra(bloco, true), _G_unicaFase.encontra(bloco, false)) ==
+                    bloco)
+                    return;
+            }
 }
 
 void poeNoBloco(Jogo& j, short bloco, double x, double y) {
@@ -79,9 +110,9 @@ void abreBalao(Jogo& j) {
 // A visit in play from the given place; then frames, one per iteration, at
 // a 14 ms step. When the visit leaves play (a fall, a death) it is put back,
 // outside the timing.
-void umQuadro(benchmark::State& state, bool noPrimeiroBloco) {
+void umQuadro(benchmark::State& state, bool noPrimeiroBloco, short bloco) {
     preparaUmaVez();
-    const short bloco = noPrimeiroBloco ? static_cast<short>(BLOCO_I_1) : blocoMaisCheio();
+    mapaCom(bloco);
     const short emJogo = noPrimeiroBloco ? ET_ESPERA1 : ET_ESPERA2;
     _G_checkpointParaFase = noPrimeiroBloco ? 0 : CHECKPOINT_FACIL1;
     _G_telaAtual = TELA_JOGO;
@@ -113,14 +144,31 @@ void umQuadro(benchmark::State& state, bool noPrimeiroBloco) {
             state.ResumeTiming();
         }
     }
-    state.SetLabel("block " + std::to_string(bloco));
+    const Carga c = cargaDoBloco(bloco);
+    state.SetLabel("block " + std::to_string(bloco) + ": " + std::to_string(c.entradas) + " entries, " +
+                   std::to_string(c.pontos) + " points");
     saiJogo(j);
 }
 
-void BM_QuadroDeJogoBlocoMaisCheio(benchmark::State& state) { umQuadro(state, false); }
+void BM_QuadroDeJogoBlocoMaisCheio(benchmark::State& state) { umQuadro(state, false, blocoMaisCheio()); }
 BENCHMARK(BM_QuadroDeJogoBlocoMaisCheio)->Unit(benchmark::kMicrosecond);
 
-void BM_QuadroDeJogoBloco1ComBalao(benchmark::State& state) { umQuadro(state, true); }
+// Every row with content in turn (ids 1 to 73; the empty ones are skipped),
+// to find the block whose frame really costs most:
+//   benchmarks --benchmark_filter=PorBloco
+void BM_QuadroDeJogoPorBloco(benchmark::State& state) {
+    const short bloco = static_cast<short>(state.range(0));
+    if (cargaDoBloco(bloco).entradas == 0) {
+        state.SkipWithError("no content");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    umQuadro(state, false, bloco);
+}
+BENCHMARK(BM_QuadroDeJogoPorBloco)->DenseRange(1, QUANT_BLOCOS - 1)->MinTime(0.05)->Unit(benchmark::kMicrosecond);
+
+void BM_QuadroDeJogoBloco1ComBalao(benchmark::State& state) { umQuadro(state, true, BLOCO_I_1); }
 BENCHMARK(BM_QuadroDeJogoBloco1ComBalao)->Unit(benchmark::kMicrosecond);
 
 // One entry: musics restarted, both fonts loaded by name, pictures taken,

@@ -68,4 +68,10 @@ struct EstadoCondicoes {
 // condition never is).
 bool condicaoVale(char condicao, const EstadoCondicoes& estado);
 
+// The block builder's work for any row: the catalogue emptied, then the
+// row's stain and the entries that hold in that state, in table order.
+// Catalogo::carregaBloco does this with the row of its id.
+class Catalogo;
+void constroiLinhaBloco(Catalogo& catalogo, const LinhaTabelaBlocos& linha, const EstadoCondicoes& estado);
+
 #endif

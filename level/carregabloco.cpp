@@ -4,16 +4,33 @@
 #include "level/fase.h"
 #include "terrain/catalogo.h"
 
-void Catalogo::carregaBloco(short bloco, Fase* essaFase, bool carregaGelo) {
+void constroiLinhaBloco(Catalogo& catalogo, const LinhaTabelaBlocos& linha, const EstadoCondicoes& estado) {
     // Whatever the catalogue held goes first, stain and debris included.
-    esvazia();
+    catalogo.esvazia();
+    if (linha.mancha.tem) catalogo.mancha = {linha.mancha.posx, linha.mancha.posy, linha.mancha.tipo};
 
+    for (const EntradaLinha& entrada : linha.entradas) {
+        if (!condicaoVale(entrada.condicao, estado)) continue;
+        LinhaCen nova;
+        nova.inicia(entrada.tipo);
+        for (const PontoBloco& p : entrada.pontos) nova.inserePonto(p.x, p.y, PC_TIPO_SUPERFICIE, false);
+        nova.conclui();
+        if (entrada.enfeite) nova.enfeite = true;
+        if (entrada.tipo == LC_TIPO_GELO) nova.dirGelo = entrada.dirGelo;
+        if (entrada.tipo == LC_TIPO_POLIGONO_1 || entrada.tipo == LC_TIPO_POLIGONO_2)
+            catalogo.inserePoligono(&nova);
+        else
+            catalogo.insereLinha(&nova);
+    }
+}
+
+void Catalogo::carregaBloco(short bloco, Fase* essaFase, bool carregaGelo) {
     const LinhaTabelaBlocos* linhaTabela = linhaDoBloco(bloco);
     // An id without a row leaves the catalogue empty, without a word.
-    if (!linhaTabela) return;
-
-    if (linhaTabela->mancha.tem)
-        mancha = {linhaTabela->mancha.posx, linhaTabela->mancha.posy, linhaTabela->mancha.tipo};
+    if (!linhaTabela) {
+        esvazia();
+        return;
+    }
 
     // Without a map, the block is built as in a fresh run (nothing used, the
     // false wall standing).
@@ -24,18 +41,5 @@ void Catalogo::carregaBloco(short bloco, Fase* essaFase, bool carregaGelo) {
         estado.escada1Usada = essaFase->escada1Usada;
         estado.escada2Usada = essaFase->escada2Usada;
     }
-
-    for (const EntradaLinha& entrada : linhaTabela->entradas) {
-        if (!condicaoVale(entrada.condicao, estado)) continue;
-        LinhaCen nova;
-        nova.inicia(entrada.tipo);
-        for (const PontoBloco& p : entrada.pontos) nova.inserePonto(p.x, p.y, PC_TIPO_SUPERFICIE, false);
-        nova.conclui();
-        if (entrada.enfeite) nova.enfeite = true;
-        if (entrada.tipo == LC_TIPO_GELO) nova.dirGelo = entrada.dirGelo;
-        if (entrada.tipo == LC_TIPO_POLIGONO_1 || entrada.tipo == LC_TIPO_POLIGONO_2)
-            inserePoligono(&nova);
-        else
-            insereLinha(&nova);
-    }
+    constroiLinhaBloco(*this, *linhaTabela, estado);
 }

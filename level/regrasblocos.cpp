@@ -57,6 +57,9 @@ void verificaEntrada(const EntradaLinha& e, int posicao, const std::string& nome
     if (e.condicao < 0 || e.condicao >= QUANT_CONDICOES)
         faltas.push_back(onde + "unknown condition " + inttostr(e.condicao));
     if (e.enfeite && ehPoligono(e.tipo)) faltas.push_back(onde + "a polygon cannot be an ornament");
+    // Ice is drawn from the line's ends, which an ornament does not give.
+    if (e.enfeite && (e.tipo == LC_TIPO_GELO || e.tipo == LC_TIPO_GELO2))
+        faltas.push_back(onde + "an ice line cannot be an ornament");
 
     // Enough points for a segment, or for a surface.
     const size_t minimo = ehPoligono(e.tipo) ? 3 : 2;
@@ -152,6 +155,11 @@ std::vector<std::string> verificaLinha(const LinhaTabelaBlocos& linha, const std
     std::vector<std::string> faltas;
     if (linha.mancha.tem && (linha.mancha.tipo < 1 || linha.mancha.tipo > 3))
         faltas.push_back(nome + ": stain picture " + inttostr(linha.mancha.tipo) + " does not exist");
+    // The stain lies on the block (its picture is drawn from that corner).
+    if (linha.mancha.tem && !(linha.mancha.posx >= REGRA_X_MIN && linha.mancha.posx <= REGRA_X_MAX &&
+                              linha.mancha.posy >= REGRA_Y_MIN && linha.mancha.posy <= REGRA_Y_MAX))
+        faltas.push_back(nome + ": stain at (" + inttostr(linha.mancha.posx) + ", " + inttostr(linha.mancha.posy) +
+                         ") out of bounds");
     if (linha.entradas.empty()) return faltas;
 
     int gelos = 0;

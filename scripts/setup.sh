@@ -9,7 +9,7 @@ shift || true
 
 packages=(build-essential cmake pkg-config liballegro4-dev libfreetype-dev libmpg123-dev lame
           googletest libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra
-          xvfb xdotool x11-apps x11-utils imagemagick openbox wmctrl)
+          xvfb xdotool x11-apps x11-utils imagemagick openbox wmctrl valgrind)
 
 missing=()
 for p in "${packages[@]}"; do

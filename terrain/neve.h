@@ -37,6 +37,7 @@ public:
     void inicia(int quantFlocos);
     void atualiza();
     void desenha(BITMAP* contexto);
+    short quantidade() const { return quantidade_flocos; }  // flakes falling now
 
 private:
     short quantidade_flocos = 0;

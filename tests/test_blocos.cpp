@@ -187,7 +187,14 @@ TEST(RegrasBlocos, VerificadorApontaCadaFalta) {
          "unknown condition 8"},
         {"ornamental polygon", com({piso, mexe(rocha, [](EntradaLinha& e) { e.enfeite = true; })}),
          "cannot be an ornament"},
+        {"ornamental ice ledge", com({mexe(gelo, [](EntradaLinha& e) { e.enfeite = true; }), rocha}),
+         "an ice line cannot be an ornament"},
+        {"ornamental ice floor", com({{LC_TIPO_GELO2, CONDICAO_GELO, true, 0, {{179, 83}, {247, 83}}}, rocha}),
+         "an ice line cannot be an ornament"},
         {"stain that does not exist", LinhaTabelaBlocos{{piso, rocha}, {true, 10, 10, 4}}, "stain picture 4"},
+        {"stain far off the block", LinhaTabelaBlocos{{piso, rocha}, {true, 2147483600, 10, 1}},
+         "stain at (2147483600, 10) out of bounds"},
+        {"stain above the block", LinhaTabelaBlocos{{piso, rocha}, {true, 10, -101, 2}}, "stain at (10, -101) out of bounds"},
     };
     for (const Caso& c : casos) {
         const std::string relatorio = junta(verificaLinha(c.linha, "row"));
