@@ -610,10 +610,10 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {330, 330}, {402, 330}, {402, -20}}},
      },
      SEM_MANCHA},
-    // 45 BLOCO_D1_3
+    // 45 BLOCO_D1_3 -- its left wall rests vertically midway so he can get his breath back before the upper overhang
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
-          {{174, -11}, {145, 8}, {126, 23}, {107, 47}, {90, 73}, {78, 102}, {69, 142}, {69, 171}, {76, 219}}},
+          {{174, -11}, {145, 8}, {126, 22}, {126, 58}, {108, 76}, {88, 104}, {69, 142}, {69, 171}, {76, 219}}},
          {LC_TIPO_PISO, CONDICAO_CHAVE_NAO_USADA, false, 0,
           {{76, 209}, {118, 228}, {174, 252}, {226, 265}, {271, 266}, {383, 272}, {401, 274}, {425, 274}}},
          {LC_TIPO_PISO, CONDICAO_CHAVE_USADA, false, 0, {{76, 209}, {125, 230}, {175, 249}}},
@@ -629,10 +629,10 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-32, -20}, {-27, 323}, {426, 324}, {432, -18}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_NAO_USADA, false, 0,
           {{-20, -7}, {-16, 313}, {413, 311}, {413, 275}, {302, 268}, {247, 266}, {223, 266}, {174, 253},
-           {76, 209}, {68, 173}, {68, 141}, {79, 100}, {92, 70}, {126, 22}, {176, -12}, {-9, -17}}},
+           {76, 209}, {68, 173}, {68, 141}, {88, 104}, {108, 76}, {126, 58}, {126, 22}, {176, -12}, {-9, -17}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_USADA, false, 0,
           {{-20, -7}, {-16, 313}, {175, 314}, {175, 249}, {125, 231}, {76, 209}, {68, 173}, {68, 141},
-           {79, 100}, {92, 70}, {126, 22}, {176, -12}, {-9, -17}}},
+           {88, 104}, {108, 76}, {126, 58}, {126, 22}, {176, -12}, {-9, -17}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_USADA, false, 0,
           {{238, 315}, {413, 316}, {413, 273}, {378, 272}, {329, 269}, {289, 266}, {241, 266}, {237, 300}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
