@@ -1,8 +1,9 @@
 // The first hard part crossed by a scripted climber from its first checkpoint
 // at the top of block 44, through the false wall of block 51, the ice of block
 // 50 broken from the wall beside it and the key of block 49, to the lowest
-// floor of block 45 with the key. (From there the way up to the monument of
-// block 43 is wall 1 of block 45, which he cannot climb: see the last check.)
+// floor of block 45; then up its left wall (resting on its upright stretch)
+// to the monument of block 43, where the key opens the gap, and back down
+// through the gap into block 60.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,6 +19,20 @@ bool emBloco(const Protagonista& p, short b) { return const_cast<Protagonista&>(
 
 Passo golpes(const std::string& nome, std::function<bool(const Protagonista&)> fim) {
     return {nome, [](const Protagonista& p) { return p._onceBotaoAcao ? nada() : soAcao(); }, std::move(fim)};
+}
+
+Passo escolheItem2(const std::string& nome) {
+    return {nome,
+            [](const Protagonista& p) {
+                // Up once shows the selector, a second press moves to slot 2.
+                return p._onceTrocaItemCima ? nada() : soCima();
+            },
+            [](const Protagonista& p) { return p.itemAtual == 2; }};
+}
+
+Passo largaTudo(const std::string& nome) {
+    return {nome, [](const Protagonista&) { return nada(); },
+            [](const Protagonista& p) { return !p._onceTrocaItemCima && !p._onceBotaoAcao; }};
 }
 
 std::vector<Passo> passosDaParteDificil1(Fase& f) {
@@ -70,10 +85,36 @@ std::vector<Passo> passosDaParteDificil1(Fase& f) {
         sobeParedeAte("49-46: up into the low cave", [](const Protagonista& p) { return emBloco(p, BLOCO_D1_4) && noChao(p); }),
         {"46-45: west onto the lowest floor", [](const Protagonista&) { return soEsq(); },
          [](const Protagonista& p) { return emBloco(p, BLOCO_D1_3) && noChao(p) && p.posx <= 300; }},
+        andaAte("45: west to the foot of the left wall", false, 86),
+        recuperaOxigenio("45: the breath back under the left wall", 0.99),
+        machadadaNaParede("45: the axe into the left wall"),
+        sobeParedeAte("45: up the lower overhang to the upright stretch",
+                      [](const Protagonista& p) { return emBloco(p, BLOCO_D1_3) && naParede(p) && p.posy <= 56; }),
+        {"45: hold on the upright stretch until the breath is back", [](const Protagonista&) { return nada(); },
+         [](const Protagonista& p) { return p.stamina >= 0.99; }},
+        sobeParedeAte("45-43: up the upper overhang onto the monument's floor",
+                      [](const Protagonista& p) { return emBloco(p, BLOCO_D1_1) && noChao(p); }),
+        andaAte("43: west to the monument", false, 96),
+        largaTudo("43: release"),
+        escolheItem2("43: choose the key"),
+        largaTudo("43: release again"),
+        {"43: use the key", [](const Protagonista&) { return soAcao(); }, [&f](const Protagonista&) { return f.chaveUsada; }},
+        largaTudo("43: release the action"),
+        recuperaOxigenio("43: the breath back at the monument", 0.99),
+        andaAte("43: back east to the wall's top", true, 140),
+        agachaEDesceNaParede("43: lower onto the wall down into block 45"),
+        desceParedeAte("43-45: down the upper overhang to the upright stretch",
+                       [](const Protagonista& p) { return emBloco(p, BLOCO_D1_3) && naParede(p) && p.posy >= 40; }),
+        {"45: hold on the upright stretch until the breath is back again", [](const Protagonista&) { return nada(); },
+         [](const Protagonista& p) { return p.stamina >= 0.99; }},
+        desceParedeAte("45: down to the lowest floor", [](const Protagonista& p) { return emBloco(p, BLOCO_D1_3) && noChao(p); }),
+        andaAte("45: east to the opened gap", true, 170),
+        agachaEDesceNaParede("45: lower onto the gap's wall"),
+        desceParedeAte("45-60: down into block 60", [](const Protagonista& p) { return emBloco(p, BLOCO_E_1); }),
     };
 }
 
-// Runs the steps from the one named `desde`; he must reach block 45's lowest floor with the key.
+// Runs the steps from the one named `desde`; he must open the gap with the key and reach block 60.
 void percorre(AlpinistaTeste& t, Fase& f, const std::string& desde, const char* nome) {
     std::vector<Passo> passos = passosDaParteDificil1(f);
     size_t i = 0;
@@ -94,7 +135,8 @@ void percorre(AlpinistaTeste& t, Fase& f, const std::string& desde, const char* 
     EXPECT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block " << p.blocoAtual() << " at ("
                                    << p.posx << ", " << p.posy << ") state " << int(p.estado);
     EXPECT_FALSE(p.morreu);
-    EXPECT_TRUE(p.temChave);
+    EXPECT_TRUE(f.chaveUsada);
+    EXPECT_EQ(p.blocoAtual(), BLOCO_E_1);
 }
 
 void bandeiras(Fase& f, const bool (&b)[7]) {
@@ -109,28 +151,28 @@ void bandeiras(Fase& f, const bool (&b)[7]) {
 
 }  // namespace
 
-TEST(RotasDificil1, DoCheckpointDoBloco44AteOChaoDoBloco45ComAChave) {
+TEST(RotasDificil1, DoCheckpointDoBloco44PelaChaveAteOBloco60) {
     Fase f;
     f.gera(0.2, 0.3, 0.1);  // hard part 1
     ASSERT_EQ(f.parte_dificil, PARTE_DIFICIL_1);
     bandeiras(f, {false, true, true, true, false, false, true});
     f.refazGelos(CHECKPOINT_DIFICIL1_A);
     AlpinistaTeste t(&f, BLOCO_D1_2, 120, 10, ESTADO_PAREDE, QUADRO_MS);
-    percorre(t, f, "44: down the entry wall to the rest ledge", "hard part 1 from checkpoint 11 (block 44) to block 45");
+    percorre(t, f, "44: down the entry wall to the rest ledge", "hard part 1 from checkpoint 11 (block 44) to block 60");
     EXPECT_FALSE(f.temParedeFalsa);
 }
 
-TEST(RotasDificil1, DoCheckpointDoBloco51AteOChaoDoBloco45ComAChave) {
+TEST(RotasDificil1, DoCheckpointDoBloco51PelaChaveAteOBloco60) {
     Fase f;
     f.gera(0.7, 0.6, 0.2);
     bandeiras(f, {false, true, true, true, false, false, true});
     f.refazGelos(CHECKPOINT_DIFICIL1_B);
     AlpinistaTeste t(&f, BLOCO_D1_9, 340, 10, ESTADO_PAREDE, QUADRO_MS);
     t.p().direcao = -1;
-    percorre(t, f, "48-51: down to the wall's end", "hard part 1 from checkpoint 12 (block 51) to block 45");
+    percorre(t, f, "48-51: down to the wall's end", "hard part 1 from checkpoint 12 (block 51) to block 60");
 }
 
-TEST(RotasDificil1, DoCheckpointDoBloco49ComAChaveAteOChaoDoBloco45) {
+TEST(RotasDificil1, DoCheckpointDoBloco49ComAChaveAteOBloco60) {
     Fase f;
     f.gera(0.4, 0.9, 0.3);
     bandeiras(f, {false, true, false, true, false, false, true});
@@ -139,5 +181,5 @@ TEST(RotasDificil1, DoCheckpointDoBloco49ComAChaveAteOChaoDoBloco45) {
     t.p().direcao = -1;
     t.p().temChave = true;
     t.p().evolucaoItem = 2;
-    percorre(t, f, "49: to the wall", "hard part 1 from checkpoint 13 (block 49) to block 45");
+    percorre(t, f, "49: to the wall", "hard part 1 from checkpoint 13 (block 49) to block 60");
 }
