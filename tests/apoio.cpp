@@ -42,6 +42,13 @@ DiretorioTemporario::~DiretorioTemporario() {
 
 std::string diretorioJogo() { return VYRN_GAME_DIR; }
 
+std::string pastaBlocosPng() {
+    const std::string pasta = diretorioJogo() + "/../blocos-png";
+    const std::string cmd = "mkdir -p '" + pasta + "'";
+    if (std::system(cmd.c_str()) != 0) return ".";
+    return pasta;
+}
+
 DATAFILE* carregaRecursosTeste() {
     static DATAFILE* dados = load_datafile((diretorioJogo() + "/resources.dat").c_str());
     _G_dados = dados;

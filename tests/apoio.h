@@ -31,6 +31,9 @@ private:
 
 // The folder where the build put "resources.dat" and "streams.dat".
 std::string diretorioJogo();
+// The folder beside the build where the block pictures go (made when
+// missing); "." when it cannot be made.
+std::string pastaBlocosPng();
 
 // Loads the generated "resources.dat" into _G_dados (once per test process).
 DATAFILE* carregaRecursosTeste();

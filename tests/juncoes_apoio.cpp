@@ -262,3 +262,16 @@ std::vector<std::string> faltasDoLadoFechado(const std::vector<const EntradaLinh
         if (ehColisao(c.tipo) && !c.enfeite) faltas.push_back(descreve(c) + " leads across it");
     return faltas;
 }
+
+std::string sufixoEstado(const LinhaTabelaBlocos& linha, const EstadoCondicoes& e) {
+    bool usa[QUANT_CONDICOES] = {};
+    for (const EntradaLinha& en : linha.entradas) usa[static_cast<int>(en.condicao)] = true;
+    std::string s;
+    if (usa[CONDICAO_GELO]) s += e.carregaGelo ? "_gelo" : "_semGelo";
+    if (usa[CONDICAO_PAREDE_FALSA] || usa[CONDICAO_SEM_PAREDE_FALSA])
+        s += e.temParedeFalsa ? "_paredeFalsa" : "_paredeQuebrada";
+    if (usa[CONDICAO_CHAVE_USADA] || usa[CONDICAO_CHAVE_NAO_USADA]) s += e.chaveUsada ? "_chaveUsada" : "_chaveNaoUsada";
+    if (usa[CONDICAO_ESCADA1_USADA]) s += e.escada1Usada ? "_escada1Usada" : "_semEscada1";
+    if (usa[CONDICAO_ESCADA2_USADA]) s += e.escada2Usada ? "_escada2Usada" : "_semEscada2";
+    return s;
+}

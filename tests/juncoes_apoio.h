@@ -64,4 +64,8 @@ std::vector<EstadoCondicoes> estadosDaLinha(short bloco);
 // they are).
 bool linhaDada(short bloco);
 
+// The flags this row uses, as they stand in this state ("_gelo", "_chaveUsada"),
+// for the names of its pictures.
+std::string sufixoEstado(const LinhaTabelaBlocos& linha, const EstadoCondicoes& e);
+
 #endif

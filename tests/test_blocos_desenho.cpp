@@ -16,6 +16,7 @@
 #include "level/regrasblocos.h"
 #include "terrain/desenho_bloco.h"
 #include "tests/apoio.h"
+#include "tests/juncoes_apoio.h"
 
 namespace {
 
@@ -24,32 +25,11 @@ void desenhaBloco(BITMAP* b, Catalogo& c) {
     desenhaTerrenoBloco(b, c);
 }
 
-std::string pastaImagens() {
-    const std::string pasta = diretorioJogo() + "/../blocos-png";
-    const std::string cmd = "mkdir -p '" + pasta + "'";
-    if (std::system(cmd.c_str()) != 0) return ".";
-    return pasta;
-}
-
 bool iguais(BITMAP* a, BITMAP* b, int x, int y, int raio) {
     for (int yy = y - raio; yy <= y + raio; ++yy)
         for (int xx = x - raio; xx <= x + raio; ++xx)
             if (getpixel(a, xx, yy) != getpixel(b, xx, yy)) return false;
     return true;
-}
-
-// The flags this row uses, as they stand in this state ("_gelo", "_chaveUsada").
-std::string sufixo(const LinhaTabelaBlocos& linha, const EstadoCondicoes& e) {
-    bool usa[QUANT_CONDICOES] = {};
-    for (const EntradaLinha& en : linha.entradas) usa[static_cast<int>(en.condicao)] = true;
-    std::string s;
-    if (usa[CONDICAO_GELO]) s += e.carregaGelo ? "_gelo" : "_semGelo";
-    if (usa[CONDICAO_PAREDE_FALSA] || usa[CONDICAO_SEM_PAREDE_FALSA])
-        s += e.temParedeFalsa ? "_paredeFalsa" : "_paredeQuebrada";
-    if (usa[CONDICAO_CHAVE_USADA] || usa[CONDICAO_CHAVE_NAO_USADA]) s += e.chaveUsada ? "_chaveUsada" : "_chaveNaoUsada";
-    if (usa[CONDICAO_ESCADA1_USADA]) s += e.escada1Usada ? "_escada1Usada" : "_semEscada1";
-    if (usa[CONDICAO_ESCADA2_USADA]) s += e.escada2Usada ? "_escada2Usada" : "_semEscada2";
-    return s;
 }
 
 }  // namespace
@@ -66,7 +46,7 @@ TEST(DesenhoBlocos, SeteBlocosDesenhadosComRochaOndeOsPontosDizem) {
         {BLOCO_M2_11, 30, 50, -1, -1},    {BLOCO_D1_3, 20, 150, -1, -1},   {BLOCO_D1_9, 50, 270, -1, -1},
         {BLOCO_E_14, 50, 50, 200, 20},
     };
-    const std::string pasta = pastaImagens();
+    const std::string pasta = pastaBlocosPng();
     BITMAP* fundo = create_bitmap(400, 300);
     BITMAP* quadro = create_bitmap(400, 300);
     BITMAP* folha = create_bitmap(810, 300);
@@ -97,7 +77,7 @@ TEST(DesenhoBlocos, SeteBlocosDesenhadosComRochaOndeOsPontosDizem) {
             for (int i = 0; i < cat.depoisUltima; ++i) cat.linha[i].desenha(quadro);
             blit(quadro, folha, 0, 0, 410, 0, 400, 300);
 
-            const std::string nome = pasta + "/bloco_" + std::to_string(c.bloco) + sufixo(tabelaBlocos[c.bloco], e);
+            const std::string nome = pasta + "/bloco_" + std::to_string(c.bloco) + sufixoEstado(tabelaBlocos[c.bloco], e);
             EXPECT_TRUE(salvaPng(folha, nome + ".png")) << nome;
         }
     }

@@ -24,26 +24,6 @@ void desenhaBloco(BITMAP* b, Catalogo& c) {
     desenhaTerrenoBloco(b, c);
 }
 
-std::string pastaImagens() {
-    const std::string pasta = diretorioJogo() + "/../blocos-png";
-    const std::string cmd = "mkdir -p '" + pasta + "'";
-    if (std::system(cmd.c_str()) != 0) return ".";
-    return pasta;
-}
-
-std::string sufixo(const LinhaTabelaBlocos& linha, const EstadoCondicoes& e) {
-    bool usa[QUANT_CONDICOES] = {};
-    for (const EntradaLinha& en : linha.entradas) usa[static_cast<int>(en.condicao)] = true;
-    std::string s;
-    if (usa[CONDICAO_GELO]) s += e.carregaGelo ? "_gelo" : "_semGelo";
-    if (usa[CONDICAO_PAREDE_FALSA] || usa[CONDICAO_SEM_PAREDE_FALSA])
-        s += e.temParedeFalsa ? "_paredeFalsa" : "_paredeQuebrada";
-    if (usa[CONDICAO_CHAVE_USADA] || usa[CONDICAO_CHAVE_NAO_USADA]) s += e.chaveUsada ? "_chaveUsada" : "_chaveNaoUsada";
-    if (usa[CONDICAO_ESCADA1_USADA]) s += e.escada1Usada ? "_escada1Usada" : "_semEscada1";
-    if (usa[CONDICAO_ESCADA2_USADA]) s += e.escada2Usada ? "_escada2Usada" : "_semEscada2";
-    return s;
-}
-
 void carrega(Catalogo& cat, short bloco, const EstadoCondicoes& e) {
     Fase f;
     f.temParedeFalsa = e.temParedeFalsa;
@@ -69,7 +49,7 @@ int diferentes(BITMAP* a, BITMAP* b) {
 // block: a row whose polygons were left out or drawn off-screen shows here.
 TEST(DesenhoJuncoes, CadaBlocoDesenhadoEmCadaEstado) {
     if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
-    const std::string pasta = pastaImagens();
+    const std::string pasta = pastaBlocosPng();
     BITMAP* ceu = create_bitmap(400, 300);
     BITMAP* quadro = create_bitmap(400, 300);
     BITMAP* folha = create_bitmap(810, 300);
@@ -98,7 +78,7 @@ TEST(DesenhoJuncoes, CadaBlocoDesenhadoEmCadaEstado) {
             for (int i = 0; i < cat.depoisUltima; ++i) cat.linha[i].desenha(quadro);
             blit(quadro, folha, 0, 0, 410, 0, 400, 300);
             // Written as BMP here and turned into PNG all at once below.
-            const std::string nome = rascunho + "/bloco_" + std::to_string(b) + sufixo(tabelaBlocos[b], e) + ".bmp";
+            const std::string nome = rascunho + "/bloco_" + std::to_string(b) + sufixoEstado(tabelaBlocos[b], e) + ".bmp";
             EXPECT_EQ(save_bitmap(nome.c_str(), folha, nullptr), 0) << nome;
             ++escritos;
         }
@@ -118,7 +98,7 @@ TEST(DesenhoJuncoes, CadaBlocoDesenhadoEmCadaEstado) {
 // not yet laid out shows the sky only.
 TEST(DesenhoJuncoes, AtlasDosDozeMapas) {
     if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
-    const std::string pasta = pastaImagens();
+    const std::string pasta = pastaBlocosPng();
     const int L = 100, A = 75;  // one cell
     BITMAP* quadro = create_bitmap(400, 300);
     ASSERT_TRUE(quadro);
