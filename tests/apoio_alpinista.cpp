@@ -103,7 +103,7 @@ void AlpinistaTeste::poeLinhas(std::initializer_list<LinhaDada> linhas) {
     }
 }
 
-void AlpinistaTeste::aplica(const Entrada& e) {
+void poeEntrada(const Entrada& e) {
     soltaTudo();
     _G_temJoystick = e.peloJoystick;
     if (e.peloJoystick) {
@@ -119,6 +119,8 @@ void AlpinistaTeste::aplica(const Entrada& e) {
     }
     key[KEY_G] = e.g;
 }
+
+void AlpinistaTeste::aplica(const Entrada& e) { poeEntrada(e); }
 
 QuadroTraco AlpinistaTeste::linha(int quadro) {
     Protagonista& a = *alpinista_;
@@ -142,10 +144,6 @@ std::vector<QuadroTraco> AlpinistaTeste::rodaAte(const std::function<bool(const 
     soltaTudo();
     traco_.insert(traco_.end(), novos.begin(), novos.end());
     return novos;
-}
-
-std::vector<QuadroTraco> AlpinistaTeste::roda(int quadros, const Roteiro& roteiro) {
-    return rodaAte(nullptr, quadros, roteiro);
 }
 
 void AlpinistaTeste::desenhaSo() {
@@ -174,7 +172,7 @@ const QuadroTraco* primeiroEm(const std::vector<QuadroTraco>& traco, char estado
     return nullptr;
 }
 
-Roteiro equilibrista(AlpinistaTeste& t, Entrada andar) {
+Roteiro equilibrista(Escalada& t, Entrada andar) {
     return [&t, andar](int, unsigned int) {
         Entrada e = andar;
         if (t.p().estado != ESTADO_EQUILIBRIO && t.p().estado != ESTADO_EQUILIBRIOMOV) return e;

@@ -31,6 +31,9 @@ Entrada soCima();
 Entrada soBaixo();
 Entrada soAcao();
 
+// Sets key[] (or joystick 0) to exactly these inputs, everything else released.
+void poeEntrada(const Entrada& e);
+
 // Frame number (from 0) and clock to the inputs of that frame.
 using Roteiro = std::function<Entrada(int quadro, unsigned int agora)>;
 
@@ -59,7 +62,22 @@ struct LinhaDada {
     std::vector<std::pair<double, double>> pontos;
 };
 
-class AlpinistaTeste {
+// A climber driven frame by frame with scripted inputs: the fixture below
+// (him alone in a block) or a whole run of the game screen.
+class Escalada {
+public:
+    virtual ~Escalada() = default;
+    virtual Protagonista& p() = 0;
+    // Runs frames; stops after the first frame in which `fim` holds (or after
+    // `maximo` frames). The rows are appended to traco().
+    virtual std::vector<QuadroTraco> rodaAte(const std::function<bool(const Protagonista&)>& fim, int maximo,
+                                             const Roteiro& roteiro) = 0;
+    std::vector<QuadroTraco> roda(int quadros, const Roteiro& roteiro) { return rodaAte(nullptr, quadros, roteiro); }
+    virtual const std::vector<QuadroTraco>& traco() const = 0;
+    virtual unsigned int agora() const = 0;
+};
+
+class AlpinistaTeste : public Escalada {
 public:
     // Loads the generated archive (his pictures and sounds), sets the clock
     // to `inicio` ms, and builds him as the game screen does: at (x, y) in
@@ -77,18 +95,15 @@ public:
     // Replaces the lines of his catalogue (his block stays the same).
     void poeLinhas(std::initializer_list<LinhaDada> linhas);
 
-    // Runs frames; rodaAte stops after the first frame in which `fim` holds
-    // (or after `maximo` frames). The rows are appended to traco().
-    std::vector<QuadroTraco> roda(int quadros, const Roteiro& roteiro);
     std::vector<QuadroTraco> rodaAte(const std::function<bool(const Protagonista&)>& fim, int maximo,
-                                     const Roteiro& roteiro);
+                                     const Roteiro& roteiro) override;
     // One frame without the motor (the game paused): mudaBloco and desenha only.
     void desenhaSo();
 
-    Protagonista& p() { return *alpinista_; }
+    Protagonista& p() override { return *alpinista_; }
     BITMAP* tela() { return tela_; }
-    const std::vector<QuadroTraco>& traco() const { return traco_; }
-    unsigned int agora() const;
+    const std::vector<QuadroTraco>& traco() const override { return traco_; }
+    unsigned int agora() const override;
     unsigned int dtMs() const { return dtMs_; }
     // Sounds played since the fixture was built (id_sons), in order.
     const std::vector<short>& sons() const;
@@ -108,7 +123,7 @@ private:
 
 // A player who walks (or stands) as `andar` says and keeps his balance on a
 // beam: there, up or down pulls the marker back toward the middle.
-Roteiro equilibrista(AlpinistaTeste& t, Entrada andar);
+Roteiro equilibrista(Escalada& t, Entrada andar);
 
 // The first row of a trace in `estado`, or null.
 const QuadroTraco* primeiroEm(const std::vector<QuadroTraco>& traco, char estado);

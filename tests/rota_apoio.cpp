@@ -6,6 +6,7 @@
 
 #include "terrain/desenho_bloco.h"
 #include "tests/apoio.h"
+#include "tests/roteiros_partes.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ bool estaNoPiso(const Protagonista& p) {
 
 Rota::Rota(double facil, double media, double dificil, short bloco, double x, double y, short estado,
            char direcao) {
-    fase_.gera(facil, media, dificil);
-    t_ = std::make_unique<AlpinistaTeste>(&fase_, bloco, x, y, estado, QUADRO_MS);
+    faseCriada_.gera(facil, media, dificil);
+    fase_ = &faseCriada_;
+    criado_ = std::make_unique<AlpinistaTeste>(fase_, bloco, x, y, estado, QUADRO_MS);
+    t_ = criado_.get();
     t_->p().direcao = direcao;
     t_->p().stamina = 1.0;
 }
@@ -158,15 +161,15 @@ std::string Rota::onde() {
 bool Rota::salvaAtlas(const std::string& nome) {
     const int L = 100, A = 75;  // one cell
     BITMAP* quadro = create_bitmap(400, 300);
-    BITMAP* atlas = create_bitmap(fase_.dimHori() * L, fase_.dimVert() * A);
+    BITMAP* atlas = create_bitmap(fase_->dimHori() * L, fase_->dimVert() * A);
     if (!quadro || !atlas) return false;
     clear_to_color(atlas, makecol(16, 16, 20));
-    for (int x = 0; x < fase_.dimHori(); ++x)
-        for (int y = 0; y < fase_.dimVert(); ++y) {
-            const short b = fase_.blocoEm(x, y);
+    for (int x = 0; x < fase_->dimHori(); ++x)
+        for (int y = 0; y < fase_->dimVert(); ++y) {
+            const short b = fase_->blocoEm(x, y);
             if (b == BLOCO_NULO) continue;
             Catalogo cat;
-            cat.carregaBloco(b, &fase_, fase_.geloEm(x, y));
+            cat.carregaBloco(b, fase_, fase_->geloEm(x, y));
             desenhaCeuEFundo(quadro);
             desenhaTerrenoBloco(quadro, cat);
             stretch_blit(quadro, atlas, 0, 0, 400, 300, x * L, y * A, L, A);
@@ -177,7 +180,7 @@ bool Rota::salvaAtlas(const std::string& nome) {
     bool temAnterior = false;
     int ax = 0, ay = 0;
     for (const QuadroTraco& q : t_->traco()) {
-        const int cx = fase_.encontra(q.bloco, true), cy = fase_.encontra(q.bloco, false);
+        const int cx = fase_->encontra(q.bloco, true), cy = fase_->encontra(q.bloco, false);
         const int px = cx * L + static_cast<int>(q.posx / 4), py = cy * A + static_cast<int>(q.posy / 4);
         if (temAnterior && std::abs(px - ax) + std::abs(py - ay) < 40) line(atlas, ax, ay, px, py, cor);
         ax = px;
@@ -191,3 +194,7 @@ bool Rota::salvaAtlas(const std::string& nome) {
     destroy_bitmap(quadro);
     return ok;
 }
+
+short primeiroBlocoDaMedia(const Fase& f) { return f.parte_media == PARTE_MEDIA_3 ? BLOCO_M3_1 : BLOCO_M2_6; }
+
+short primeiroBlocoDaDificil(const Fase& f) { return f.parte_dificil == PARTE_DIFICIL_2 ? BLOCO_D2_1 : BLOCO_D1_2; }

@@ -16,10 +16,12 @@ class Rota {
 public:
     // A map of the three draws, the climber restored at (x, y) in that block.
     Rota(double facil, double media, double dificil, short bloco, double x, double y, short estado, char direcao);
+    // Over a climber and a map that are someone else's (a run of the game).
+    Rota(Escalada& t, Fase& fase) : t_(&t), fase_(&fase) {}
 
     Protagonista& p() { return t_->p(); }
-    AlpinistaTeste& alpinista() { return *t_; }
-    Fase& fase() { return fase_; }
+    Escalada& alpinista() { return *t_; }
+    Fase& fase() { return *fase_; }
 
     // Holds e until ate holds (true) or maximo frames pass or he dies (false).
     bool segura(const Entrada& e, const std::function<bool(const Protagonista&)>& ate, int maximo = 4000);
@@ -56,8 +58,10 @@ public:
     bool salvaAtlas(const std::string& nome);
 
 private:
-    Fase fase_;
-    std::unique_ptr<AlpinistaTeste> t_;
+    Fase faseCriada_;
+    std::unique_ptr<AlpinistaTeste> criado_;
+    Escalada* t_ = nullptr;
+    Fase* fase_ = nullptr;
     double menorOxigenio_ = 1.0;
     int quadros_ = 0;
     void anota();

@@ -19,14 +19,14 @@ struct Passo {
 // Runs the steps in order; each frame first skips every step already done.
 class Piloto {
 public:
-    Piloto(AlpinistaTeste& t, std::vector<Passo> passos) : t_(t), passos_(std::move(passos)) {}
+    Piloto(Escalada& t, std::vector<Passo> passos) : t_(t), passos_(std::move(passos)) {}
     Roteiro roteiro();
     bool terminou() const { return atual_ >= passos_.size(); }
     std::string passoAtual() const { return terminou() ? "(done)" : passos_[atual_].nome; }
     double menorOxigenio() const { return menorOxigenio_; }
 
 private:
-    AlpinistaTeste& t_;
+    Escalada& t_;
     std::vector<Passo> passos_;
     size_t atual_ = 0;
     double menorOxigenio_ = 1.0;

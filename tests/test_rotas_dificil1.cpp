@@ -10,6 +10,7 @@
 
 #include "level/fase.h"
 #include "tests/rotas_apoio.h"
+#include "tests/roteiros_partes.h"
 
 namespace {
 
@@ -115,29 +116,6 @@ std::vector<Passo> passosDaParteDificil1(Fase& f) {
 }
 
 // Runs the steps from the one named `desde`; he must open the gap with the key and reach block 60.
-void percorre(AlpinistaTeste& t, Fase& f, const std::string& desde, const char* nome) {
-    std::vector<Passo> passos = passosDaParteDificil1(f);
-    size_t i = 0;
-    while (i < passos.size() && passos[i].nome != desde) ++i;
-    ASSERT_LT(i, passos.size()) << desde;
-    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
-    // A restored climber holds no line until his first collision test finds it.
-    passos.insert(passos.begin(), espera("attach", [](const Protagonista& p) { return p.linhaGuia != nullptr; }));
-    Piloto piloto(t, passos);
-    t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro());
-    Protagonista& p = t.p();
-    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome, t.traco().size() * QUADRO_MS / 1000.0,
-                piloto.menorOxigenio());
-    if (getenv("VYRN_TRACO"))
-        for (const QuadroTraco& q : t.traco())
-            std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
-                        q.stamina, q.frameAtual, q.direcao);
-    EXPECT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block " << p.blocoAtual() << " at ("
-                                   << p.posx << ", " << p.posy << ") state " << int(p.estado);
-    EXPECT_FALSE(p.morreu);
-    EXPECT_TRUE(f.chaveUsada);
-    EXPECT_EQ(p.blocoAtual(), BLOCO_E_1);
-}
 
 void bandeiras(Fase& f, const bool (&b)[7]) {
     f.escada1Disponivel = b[0];
@@ -151,6 +129,37 @@ void bandeiras(Fase& f, const bool (&b)[7]) {
 
 }  // namespace
 
+// The hard part from its entry (0) or one of its checkpoints, down into block 60.
+void rotaDificil1(Escalada& t, Fase& f, char checkpoint) {
+    std::string desde = "44: down the entry wall to the rest ledge";
+    if (checkpoint == CHECKPOINT_DIFICIL1_B) desde = "48-51: down to the wall's end";
+    if (checkpoint == CHECKPOINT_DIFICIL1_C) desde = "49: to the wall";
+    const std::string nome = "hard part 1 from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry"));
+    std::vector<Passo> passos = passosDaParteDificil1(f);
+    size_t i = 0;
+    while (i < passos.size() && passos[i].nome != desde) ++i;
+    ASSERT_LT(i, passos.size()) << desde;
+    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
+    // A restored climber holds no line until his first collision test finds it.
+    passos.insert(passos.begin(), espera("attach", [](const Protagonista& p) { return p.linhaGuia != nullptr; }));
+    Piloto piloto(t, passos);
+    const size_t quadros =
+        t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro())
+            .size();
+    Protagonista& p = t.p();
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), quadros * QUADRO_MS / 1000.0,
+                piloto.menorOxigenio());
+    if (getenv("VYRN_TRACO"))
+        for (const QuadroTraco& q : t.traco())
+            std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
+                        q.stamina, q.frameAtual, q.direcao);
+    ASSERT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block " << p.blocoAtual() << " at ("
+                                   << p.posx << ", " << p.posy << ") state " << int(p.estado);
+    ASSERT_FALSE(p.morreu);
+    EXPECT_TRUE(f.chaveUsada);
+    EXPECT_EQ(p.blocoAtual(), BLOCO_E_1);
+}
+
 TEST(RotasDificil1, DoCheckpointDoBloco44PelaChaveAteOBloco60) {
     Fase f;
     f.gera(0.2, 0.3, 0.1);  // hard part 1
@@ -158,7 +167,7 @@ TEST(RotasDificil1, DoCheckpointDoBloco44PelaChaveAteOBloco60) {
     bandeiras(f, {false, true, true, true, false, false, true});
     f.refazGelos(CHECKPOINT_DIFICIL1_A);
     AlpinistaTeste t(&f, BLOCO_D1_2, 120, 10, ESTADO_PAREDE, QUADRO_MS);
-    percorre(t, f, "44: down the entry wall to the rest ledge", "hard part 1 from checkpoint 11 (block 44) to block 60");
+    rotaDificil1(t, f, CHECKPOINT_DIFICIL1_A);
     EXPECT_FALSE(f.temParedeFalsa);
 }
 
@@ -169,7 +178,7 @@ TEST(RotasDificil1, DoCheckpointDoBloco51PelaChaveAteOBloco60) {
     f.refazGelos(CHECKPOINT_DIFICIL1_B);
     AlpinistaTeste t(&f, BLOCO_D1_9, 340, 10, ESTADO_PAREDE, QUADRO_MS);
     t.p().direcao = -1;
-    percorre(t, f, "48-51: down to the wall's end", "hard part 1 from checkpoint 12 (block 51) to block 60");
+    rotaDificil1(t, f, CHECKPOINT_DIFICIL1_B);
 }
 
 TEST(RotasDificil1, DoCheckpointDoBloco49ComAChaveAteOBloco60) {
@@ -181,5 +190,5 @@ TEST(RotasDificil1, DoCheckpointDoBloco49ComAChaveAteOBloco60) {
     t.p().direcao = -1;
     t.p().temChave = true;
     t.p().evolucaoItem = 2;
-    percorre(t, f, "49: to the wall", "hard part 1 from checkpoint 13 (block 49) to block 60");
+    rotaDificil1(t, f, CHECKPOINT_DIFICIL1_C);
 }

@@ -10,6 +10,7 @@
 
 #include "level/fase.h"
 #include "tests/rotas_apoio.h"
+#include "tests/roteiros_partes.h"
 
 namespace {
 
@@ -147,28 +148,6 @@ std::vector<Passo> passosDaParteDificil2(Fase& f) {
 }
 
 // Runs the steps from the one named `desde` and checks that he ends in block 60, alive, the key used.
-void percorre(AlpinistaTeste& t, Fase& f, const std::string& desde, const char* nome) {
-    std::vector<Passo> passos = passosDaParteDificil2(f);
-    size_t i = 0;
-    while (i < passos.size() && passos[i].nome != desde) ++i;
-    ASSERT_LT(i, passos.size()) << desde;
-    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
-    Piloto piloto(t, passos);
-    t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro());
-    Protagonista& p = t.p();
-    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome, t.traco().size() * QUADRO_MS / 1000.0,
-                piloto.menorOxigenio());
-    if (getenv("VYRN_TRACO"))
-        for (const QuadroTraco& q : t.traco())
-            std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
-                        q.stamina, q.frameAtual, q.direcao);
-    EXPECT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block " << p.blocoAtual() << " at ("
-                                   << p.posx << ", " << p.posy << ") state " << int(p.estado);
-    EXPECT_FALSE(p.morreu);
-    EXPECT_TRUE(f.chaveUsada);
-    EXPECT_EQ(p.blocoAtual(), BLOCO_E_1);
-
-}
 
 // The map flags of a restore, in the order escada1Disponivel, escada2Disponivel, chaveDisponivel,
 // escada1Usada, escada2Usada, chaveUsada, temParedeFalsa.
@@ -184,6 +163,35 @@ void bandeiras(Fase& f, const bool (&b)[7]) {
 
 }  // namespace
 
+// The hard part from its entry (0) or one of its checkpoints, down into block 60.
+void rotaDificil2(Escalada& t, Fase& f, char checkpoint) {
+    std::string desde = "52: down the entry wall to the ledge";
+    if (checkpoint == CHECKPOINT_DIFICIL2_B) desde = "56: west along the ledge";
+    if (checkpoint == CHECKPOINT_DIFICIL2_C) desde = "59: the breath back";
+    const std::string nome = "hard part 2 from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry"));
+    std::vector<Passo> passos = passosDaParteDificil2(f);
+    size_t i = 0;
+    while (i < passos.size() && passos[i].nome != desde) ++i;
+    ASSERT_LT(i, passos.size()) << desde;
+    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
+    Piloto piloto(t, passos);
+    const size_t quadros =
+        t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro())
+            .size();
+    Protagonista& p = t.p();
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), quadros * QUADRO_MS / 1000.0,
+                piloto.menorOxigenio());
+    if (getenv("VYRN_TRACO"))
+        for (const QuadroTraco& q : t.traco())
+            std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
+                        q.stamina, q.frameAtual, q.direcao);
+    ASSERT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block " << p.blocoAtual() << " at ("
+                                   << p.posx << ", " << p.posy << ") state " << int(p.estado);
+    ASSERT_FALSE(p.morreu);
+    EXPECT_TRUE(f.chaveUsada);
+    EXPECT_EQ(p.blocoAtual(), BLOCO_E_1);
+}
+
 TEST(RotasDificil2, DoCheckpointDoBloco52AteOBloco60) {
     Fase f;
     f.gera(0.2, 0.3, 0.8);  // hard part 2
@@ -191,7 +199,7 @@ TEST(RotasDificil2, DoCheckpointDoBloco52AteOBloco60) {
     bandeiras(f, {false, true, true, true, false, false, true});
     f.refazGelos(CHECKPOINT_DIFICIL2_A);
     AlpinistaTeste t(&f, BLOCO_D2_1, 120, 10, ESTADO_PAREDE, QUADRO_MS);
-    percorre(t, f, "52: down the entry wall to the ledge", "hard part 2 from checkpoint 14 (block 52) to block 60");
+    rotaDificil2(t, f, CHECKPOINT_DIFICIL2_A);
 }
 
 TEST(RotasDificil2, DoCheckpointDoBloco56AteOBloco60) {
@@ -201,7 +209,7 @@ TEST(RotasDificil2, DoCheckpointDoBloco56AteOBloco60) {
     f.refazGelos(CHECKPOINT_DIFICIL2_B);
     AlpinistaTeste t(&f, BLOCO_D2_5, 180, 130, ESTADO_PISO, QUADRO_MS);
     t.p().direcao = -1;
-    percorre(t, f, "56: west along the ledge", "hard part 2 from checkpoint 15 (block 56) to block 60");
+    rotaDificil2(t, f, CHECKPOINT_DIFICIL2_B);
 }
 
 TEST(RotasDificil2, DoCheckpointDoBloco59ComAChaveAteOBloco60) {
@@ -213,5 +221,5 @@ TEST(RotasDificil2, DoCheckpointDoBloco59ComAChaveAteOBloco60) {
     t.p().direcao = 1;
     t.p().temChave = true;
     t.p().evolucaoItem = 2;
-    percorre(t, f, "59: the breath back", "hard part 2 from checkpoint 16 (block 59) to block 60");
+    rotaDificil2(t, f, CHECKPOINT_DIFICIL2_C);
 }

@@ -8,7 +8,7 @@
 
 #include <iostream>
 
-#include "tests/rota_apoio.h"
+#include "tests/roteiros_partes.h"
 
 namespace {
 
@@ -18,10 +18,17 @@ void relata(const char* parte, Rota& r) {
 
 }  // namespace
 
-// Easy part 1: down from block 5's checkpoint, left through 4 over the beam,
-// down to 6, the ice step, the pillar, then 7 and its shaft.
-TEST(RotasFaceis, ParteFacil1) {
-    Rota r(0.1, 0.25, 0.25, BLOCO_F1_2, 120, 10, ESTADO_PAREDE, 1);
+void rotaFacil1(Rota& r);
+void rotaFacil2(Rota& r);
+void rotaFacil3(Rota& r);
+
+void rotaFacil(Rota& r) {
+    if (r.fase().parte_facil == PARTE_FACIL_1) rotaFacil1(r);
+    if (r.fase().parte_facil == PARTE_FACIL_2) rotaFacil2(r);
+    if (r.fase().parte_facil == PARTE_FACIL_3) rotaFacil3(r);
+}
+
+void rotaFacil1(Rota& r) {
     ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
     ASSERT_TRUE(r.andaAte(-1, 114, BLOCO_F1_2)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
@@ -55,16 +62,10 @@ TEST(RotasFaceis, ParteFacil1) {
     ASSERT_TRUE(r.andaAte(+1, 300, BLOCO_F1_4)) << r.onde();
     ASSERT_TRUE(r.descansa()) << r.onde();
     ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
-    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M2_6; })) << r.onde();
-    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
-    relata("easy part 1", r);
-    EXPECT_TRUE(r.salvaAtlas("facil1"));
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == primeiroBlocoDaMedia(r.fase()); })) << r.onde();
 }
 
-// Easy part 2: block 8's ice ledge under the wall from the introduction,
-// then the column of 9, 10 and 11, floor ends and walls all the way down.
-TEST(RotasFaceis, ParteFacil2) {
-    Rota r(0.5, 0.75, 0.25, BLOCO_F2_1, 120, 10, ESTADO_PAREDE, 1);
+void rotaFacil2(Rota& r) {
     ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
     EXPECT_LT(r.p().posy, 115) << "he stands on the ice";
     ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.posy > 150 && p.estado != ESTADO_CAINDO; }, 400))
@@ -92,15 +93,9 @@ TEST(RotasFaceis, ParteFacil2) {
     ASSERT_TRUE(r.descansa()) << r.onde();
     ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
     ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M3_1; })) << r.onde();
-    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
-    relata("easy part 2", r);
-    EXPECT_TRUE(r.salvaAtlas("facil2"));
 }
 
-// Easy part 3: down 12's shaft onto 14's ice ledge, left down the slope
-// through 13, down to 15 and right to 16's shaft.
-TEST(RotasFaceis, ParteFacil3) {
-    Rota r(0.9, 0.25, 0.25, BLOCO_F3_1, 120, 10, ESTADO_PAREDE, 1);
+void rotaFacil3(Rota& r) {
     ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
     ASSERT_TRUE(r.andaAte(-1, 154, BLOCO_F3_1)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
@@ -117,7 +112,37 @@ TEST(RotasFaceis, ParteFacil3) {
     ASSERT_TRUE(r.andaAte(+1, 300, BLOCO_F3_5)) << r.onde();
     ASSERT_TRUE(r.descansa()) << r.onde();
     ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
-    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M2_6; })) << r.onde();
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == primeiroBlocoDaMedia(r.fase()); })) << r.onde();
+}
+
+// Easy part 1: down from block 5's checkpoint, left through 4 over the beam,
+// down to 6, the ice step, the pillar, then 7 and its shaft.
+TEST(RotasFaceis, ParteFacil1) {
+    Rota r(0.1, 0.25, 0.25, BLOCO_F1_2, 120, 10, ESTADO_PAREDE, 1);
+    rotaFacil1(r);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
+    relata("easy part 1", r);
+    EXPECT_TRUE(r.salvaAtlas("facil1"));
+}
+
+// Easy part 2: block 8's ice ledge under the wall from the introduction,
+// then the column of 9, 10 and 11, floor ends and walls all the way down.
+TEST(RotasFaceis, ParteFacil2) {
+    Rota r(0.5, 0.75, 0.25, BLOCO_F2_1, 120, 10, ESTADO_PAREDE, 1);
+    rotaFacil2(r);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
+    relata("easy part 2", r);
+    EXPECT_TRUE(r.salvaAtlas("facil2"));
+}
+
+// Easy part 3: down 12's shaft onto 14's ice ledge, left down the slope
+// through 13, down to 15 and right to 16's shaft.
+TEST(RotasFaceis, ParteFacil3) {
+    Rota r(0.9, 0.25, 0.25, BLOCO_F3_1, 120, 10, ESTADO_PAREDE, 1);
+    rotaFacil3(r);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
     relata("easy part 3", r);
     EXPECT_TRUE(r.salvaAtlas("facil3"));

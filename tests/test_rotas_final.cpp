@@ -17,6 +17,7 @@
 #include "level/fase.h"
 #include "tests/apoio.h"
 #include "tests/apoio_alpinista.h"
+#include "tests/roteiros_partes.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ Entrada descansa(Protagonista& p, int) {
 
 // Runs the legs one after another from where he is; each must end as it
 // says, alive. Adds the frames and keeps the lowest oxygen.
-void percorre(AlpinistaTeste& t, const std::vector<Trecho>& trechos, int& quadros, double& menorOxigenio) {
+void percorre(Escalada& t, const std::vector<Trecho>& trechos, int& quadros, double& menorOxigenio) {
     for (const Trecho& tr : trechos) {
         SCOPED_TRACE(tr.nome);
         int q0 = 0;
@@ -214,45 +215,8 @@ std::vector<Trecho> doFundoDe66AoCompanheiro(Fase& f) {
     };
 }
 
-// The whole part: every leg's result, the time and the lowest oxygen.
-void conclui(AlpinistaTeste& t, Fase& f, int quadros, double menorOxigenio, const char* quem) {
-    Protagonista& p = t.p();
-    EXPECT_EQ(p.blocoAtual(), BLOCO_E_9);
-    EXPECT_LT(p.posx, 74);
-    EXPECT_TRUE(emPe(p) || p.estado == ESTADO_AGACHADO);
-    EXPECT_TRUE(f.escada2Usada);
-    EXPECT_FALSE(f.escada2Disponivel);
-    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", quem, quadros * QUADRO_MS / 1000.0, menorOxigenio);
-}
-
-}  // namespace
-
-TEST(RotaFinal, DaFendaDaChaveAteOCompanheiro) {
-    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
-    Fase f;
-    saiDaParteDificil(f);
-    // He comes down the right wall of the key gap of 56 into 60.
-    AlpinistaTeste t(&f, BLOCO_E_1, 239, 10, ESTADO_PAREDE, QUADRO_MS);
-    t.p().direcao = 1;
-    int quadros = 0;
-    double menor = 1.0;
-    for (const auto& trechos : {pelaParedeDireitaAte61(), daGaleriaDe61AoPocoEsquerdo(), doPocoAoFundoDe66(f),
-                                daPrateleiraAoFundoDe66(), doFundoDe66AoCompanheiro(f)}) {
-        percorre(t, trechos, quadros, menor);
-        if (testing::Test::HasFatalFailure()) return;
-    }
-    conclui(t, f, quadros, menor, "final part from the key gap");
-}
-
-// Checkpoint 17 puts him on the left wall of 60 facing left: the ice ledge
-// takes him off the wall, gives way, and the beam of 61 catches him.
-TEST(RotaFinal, DoPontoDeControleDoPoco) {
-    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
-    Fase f;
-    saiDaParteDificil(f);
-    AlpinistaTeste t(&f, BLOCO_E_1, 180, 10, ESTADO_PAREDE, QUADRO_MS);
-    t.p().direcao = -1;
-    const std::vector<Trecho> pelaBeira = {
+std::vector<Trecho> doPontoDeControleDoPocoAoPocoEsquerdo() {
+    return {
         {"down the left wall onto the ice ledge",
          [](Protagonista& p, int) {
              Entrada e;
@@ -273,13 +237,105 @@ TEST(RotaFinal, DoPontoDeControleDoPoco) {
          [](Protagonista& p) { return emPe(p) && p.posx < 179 && p.posy < 130; }, 70 * 20},
         {"a rest on the left floor", descansa, [](Protagonista& p) { return p.stamina > 0.95; }, 70 * 10},
     };
+}
+// Back up from the lower cave of 66 to the ladder on the shelf.
+std::vector<Trecho> daCavernaAPrateleira() {
+    return {
+        {"west along the floor, under the shelf", [](Protagonista& p, int) { return andaAte(p, 140); },
+         [](Protagonista& p) { return emPe(p) && p.posx < 143; }, 70 * 10},
+        {"back east until the shelf's face stops him",
+         [](Protagonista&, int) {
+             Entrada e;
+             e.dir = true;
+             return e;
+         },
+         [](Protagonista& p) { return p.estado == ESTADO_PISO && p.direcao == 1 && p.posx > 155; }, 70 * 10},
+        {"onto the shelf's face with the axe",
+         [](Protagonista& p, int q) {
+             Entrada e;
+             e.acao = emPe(p) && (q / 4) % 2 == 0;
+             return e;
+         },
+         naParede, 70 * 5},
+        {"up the face and over onto the shelf",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.cima = naParede(p);
+             return e;
+         },
+         [](Protagonista& p) { return emPe(p) && p.posy < 140; }, 70 * 20},
+        {"to the ladder", [](Protagonista& p, int) { return andaAte(p, 212); },
+         [](Protagonista& p) { return p.temEscada; }, 70 * 10},
+        {"a rest on the shelf", descansa, [](Protagonista& p) { return p.stamina > 0.9; }, 70 * 10},
+    };
+}
+
+// The whole part: every leg's result, the time and the lowest oxygen.
+void conclui(Escalada& t, Fase& f, int quadros, double menorOxigenio, const char* quem) {
+    Protagonista& p = t.p();
+    EXPECT_EQ(p.blocoAtual(), BLOCO_E_9);
+    EXPECT_LT(p.posx, 74);
+    EXPECT_TRUE(emPe(p) || p.estado == ESTADO_AGACHADO);
+    EXPECT_TRUE(f.escada2Usada);
+    EXPECT_FALSE(f.escada2Disponivel);
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", quem, quadros * QUADRO_MS / 1000.0, menorOxigenio);
+}
+
+}  // namespace
+
+// The final part from the hard part's exit (0) or one of its checkpoints, to
+// the floor where the companion lies. From checkpoint 18 he goes back up for
+// the ladder when he does not carry it.
+void rotaFinal(Escalada& t, Fase& f, char checkpoint) {
+    std::vector<std::vector<Trecho>> grupos;
+    std::string quem = "final part from the key gap";
+    if (checkpoint == CHECKPOINT_FINAL_B) {
+        const bool comEscada = t.p().temEscada;
+        quem = comEscada ? "final part from checkpoint 18 with the ladder" : "final part from checkpoint 18 without it";
+        if (!comEscada) {
+            grupos.push_back(daCavernaAPrateleira());
+            grupos.push_back(daPrateleiraAoFundoDe66());
+        }
+    } else {
+        if (checkpoint == CHECKPOINT_FINAL_A) {
+            quem = "final part from checkpoint 17";
+            grupos.push_back(doPontoDeControleDoPocoAoPocoEsquerdo());
+        } else {
+            grupos.push_back(pelaParedeDireitaAte61());
+            grupos.push_back(daGaleriaDe61AoPocoEsquerdo());
+        }
+        grupos.push_back(doPocoAoFundoDe66(f));
+        grupos.push_back(daPrateleiraAoFundoDe66());
+    }
+    grupos.push_back(doFundoDe66AoCompanheiro(f));
     int quadros = 0;
     double menor = 1.0;
-    for (const auto& trechos : {pelaBeira, doPocoAoFundoDe66(f), daPrateleiraAoFundoDe66(), doFundoDe66AoCompanheiro(f)}) {
+    for (const auto& trechos : grupos) {
         percorre(t, trechos, quadros, menor);
         if (testing::Test::HasFatalFailure()) return;
     }
-    conclui(t, f, quadros, menor, "final part from checkpoint 17");
+    conclui(t, f, quadros, menor, quem.c_str());
+}
+
+TEST(RotaFinal, DaFendaDaChaveAteOCompanheiro) {
+    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
+    Fase f;
+    saiDaParteDificil(f);
+    // He comes down the right wall of the key gap of 56 into 60.
+    AlpinistaTeste t(&f, BLOCO_E_1, 239, 10, ESTADO_PAREDE, QUADRO_MS);
+    t.p().direcao = 1;
+    rotaFinal(t, f, 0);
+}
+
+// Checkpoint 17 puts him on the left wall of 60 facing left: the ice ledge
+// takes him off the wall, gives way, and the beam of 61 catches him.
+TEST(RotaFinal, DoPontoDeControleDoPoco) {
+    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
+    Fase f;
+    saiDaParteDificil(f);
+    AlpinistaTeste t(&f, BLOCO_E_1, 180, 10, ESTADO_PAREDE, QUADRO_MS);
+    t.p().direcao = -1;
+    rotaFinal(t, f, CHECKPOINT_FINAL_A);
 }
 
 // Checkpoint 18 puts him on the lower cave's floor of 66, with the ladder
@@ -302,46 +358,8 @@ TEST(RotaFinal, DoPontoDeControleDaCaverna) {
             t.p().temEscada = true;
             t.p().evolucaoItem = 2;
         }
-        std::vector<std::vector<Trecho>> grupos;
-        if (!comEscada) {
-            grupos.push_back({
-                {"west along the floor, under the shelf", [](Protagonista& p, int) { return andaAte(p, 140); },
-                 [](Protagonista& p) { return emPe(p) && p.posx < 143; }, 70 * 10},
-                {"back east until the shelf's face stops him",
-                 [](Protagonista&, int) {
-                     Entrada e;
-                     e.dir = true;
-                     return e;
-                 },
-                 [](Protagonista& p) { return p.estado == ESTADO_PISO && p.direcao == 1 && p.posx > 155; }, 70 * 10},
-                {"onto the shelf's face with the axe",
-                 [](Protagonista& p, int q) {
-                     Entrada e;
-                     e.acao = emPe(p) && (q / 4) % 2 == 0;
-                     return e;
-                 },
-                 naParede, 70 * 5},
-                {"up the face and over onto the shelf",
-                 [](Protagonista& p, int) {
-                     Entrada e;
-                     e.cima = naParede(p);
-                     return e;
-                 },
-                 [](Protagonista& p) { return emPe(p) && p.posy < 140; }, 70 * 20},
-                {"to the ladder", [](Protagonista& p, int) { return andaAte(p, 212); },
-                 [](Protagonista& p) { return p.temEscada; }, 70 * 10},
-                {"a rest on the shelf", descansa, [](Protagonista& p) { return p.stamina > 0.9; }, 70 * 10},
-            });
-            grupos.push_back(daPrateleiraAoFundoDe66());
-        }
-        grupos.push_back(doFundoDe66AoCompanheiro(f));
-        int quadros = 0;
-        double menor = 1.0;
-        for (const auto& trechos : grupos) {
-            percorre(t, trechos, quadros, menor);
-            if (testing::Test::HasFatalFailure()) return;
-        }
-        conclui(t, f, quadros, menor, comEscada ? "from checkpoint 18 with the ladder" : "from checkpoint 18 without it");
+        rotaFinal(t, f, CHECKPOINT_FINAL_B);
+        if (HasFatalFailure()) return;
     }
 }
 

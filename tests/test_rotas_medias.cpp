@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-#include "tests/rota_apoio.h"
+#include "tests/roteiros_partes.h"
 
 namespace {
 
@@ -32,6 +32,7 @@ bool escolheEscada(Rota& r) {
               4);
     return r.p().itemAtual == 2;
 }
+
 
 // From 29's checkpoint on the wall down the ice and through the tunnel into 31.
 void media2De29Ate31(Rota& r) {
@@ -99,7 +100,7 @@ void media2De24AteOFim(Rota& r) {
     ASSERT_TRUE(r.andaAte(-1, 164, BLOCO_M2_10)) << r.onde();
     ASSERT_TRUE(r.descansa(0.9)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
-    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_D1_2; })) << r.onde();
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == primeiroBlocoDaDificil(r.fase()); })) << r.onde();
 }
 
 // From 35's checkpoint on the wall down through 36 and 37 into 38.
@@ -180,21 +181,39 @@ void media3De39AteOFim(Rota& r) {
     ASSERT_TRUE(r.andaAte(-1, 164, BLOCO_M3_7)) << r.onde();
     ASSERT_TRUE(r.descansa(0.9)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
-    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_D1_2; })) << r.onde();
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == primeiroBlocoDaDificil(r.fase()); })) << r.onde();
 }
 
 }  // namespace
+
+// The medium part of the map from its entry (0) or one of its checkpoints.
+void rotaMedia(Rota& r, char desde) {
+    const bool m2 = r.fase().parte_media == PARTE_MEDIA_2;
+    if (desde == 0) {
+        if (m2) media2De29Ate31(r); else media3De35Ate38(r);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    if (desde == 0 || desde == CHECKPOINT_MEDIA2_B || desde == CHECKPOINT_MEDIA3_B) {
+        if (desde) {
+            ASSERT_TRUE(r.firma()) << r.onde();
+        }
+        if (m2) media2De31Ate24(r); else media3De38Ate39(r);
+        if (testing::Test::HasFatalFailure()) return;
+    } else if (desde == CHECKPOINT_MEDIA2_C || desde == CHECKPOINT_MEDIA3_C) {
+        ASSERT_TRUE(r.firma()) << r.onde();
+        if (m2) {
+            ASSERT_TRUE(r.andaAte(-1, 154, BLOCO_M2_1)) << r.onde();
+        }
+    }
+    if (m2) media2De24AteOFim(r); else media3De39AteOFim(r);
+}
 
 // Medium part 2: 29's ice, the tunnel over the two beams to 31, up the long
 // chimney to 25 and 24 for the ladder, down 26's ice onto the beam of 30,
 // into 34 by the chimney, the ladder over the gap, and 33's shaft.
 TEST(RotasMedias, ParteMedia2) {
     Rota r(0.1, 0.25, 0.25, BLOCO_M2_6, 120, 10, ESTADO_PAREDE, 1);
-    media2De29Ate31(r);
-    if (HasFatalFailure()) return;
-    media2De31Ate24(r);
-    if (HasFatalFailure()) return;
-    media2De24AteOFim(r);
+    rotaMedia(r, 0);
     if (HasFatalFailure()) return;
     relata("medium part 2", r);
     EXPECT_TRUE(r.salvaAtlas("media2"));
@@ -206,10 +225,7 @@ TEST(RotasMedias, ParteMedia2DosCheckpoints) {
     {
         Rota r(0.1, 0.25, 0.25, BLOCO_M2_8, 15, 160, ESTADO_PISO, 1);
         r.fase().refazGelos(CHECKPOINT_MEDIA2_B);
-        ASSERT_TRUE(r.firma()) << r.onde();
-        media2De31Ate24(r);
-        if (HasFatalFailure()) return;
-        media2De24AteOFim(r);
+        rotaMedia(r, CHECKPOINT_MEDIA2_B);
         if (HasFatalFailure()) return;
         relata("medium part 2 from checkpoint 6", r);
     }
@@ -219,9 +235,7 @@ TEST(RotasMedias, ParteMedia2DosCheckpoints) {
         r.fase().escada1Disponivel = false;
         r.p().temEscada = true;
         r.p().evolucaoItem = 2;
-        ASSERT_TRUE(r.firma()) << r.onde();
-        ASSERT_TRUE(r.andaAte(-1, 154, BLOCO_M2_1)) << r.onde();
-        media2De24AteOFim(r);
+        rotaMedia(r, CHECKPOINT_MEDIA2_C);
         if (HasFatalFailure()) return;
         relata("medium part 2 from checkpoint 7", r);
     }
@@ -232,11 +246,7 @@ TEST(RotasMedias, ParteMedia2DosCheckpoints) {
 // down to 40, the ladder over its gap, up the pillar and down to 42 and 41.
 TEST(RotasMedias, ParteMedia3) {
     Rota r(0.1, 0.75, 0.25, BLOCO_M3_1, 120, 10, ESTADO_PAREDE, 1);
-    media3De35Ate38(r);
-    if (HasFatalFailure()) return;
-    media3De38Ate39(r);
-    if (HasFatalFailure()) return;
-    media3De39AteOFim(r);
+    rotaMedia(r, 0);
     if (HasFatalFailure()) return;
     relata("medium part 3", r);
     EXPECT_TRUE(r.salvaAtlas("media3"));
@@ -248,10 +258,7 @@ TEST(RotasMedias, ParteMedia3DosCheckpoints) {
     {
         Rota r(0.1, 0.75, 0.25, BLOCO_M3_4, 40, 260, ESTADO_PISO, 1);
         r.fase().refazGelos(CHECKPOINT_MEDIA3_B);
-        ASSERT_TRUE(r.firma()) << r.onde();
-        media3De38Ate39(r);
-        if (HasFatalFailure()) return;
-        media3De39AteOFim(r);
+        rotaMedia(r, CHECKPOINT_MEDIA3_B);
         if (HasFatalFailure()) return;
         relata("medium part 3 from checkpoint 9", r);
     }
@@ -261,8 +268,7 @@ TEST(RotasMedias, ParteMedia3DosCheckpoints) {
         r.fase().escada1Disponivel = false;
         r.p().temEscada = true;
         r.p().evolucaoItem = 2;
-        ASSERT_TRUE(r.firma()) << r.onde();
-        media3De39AteOFim(r);
+        rotaMedia(r, CHECKPOINT_MEDIA3_C);
         if (HasFatalFailure()) return;
         relata("medium part 3 from checkpoint 10", r);
     }

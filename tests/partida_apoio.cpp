@@ -1,0 +1,207 @@
+#include "tests/partida_apoio.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "climbers/protagonista.h"
+#include "frame/definicoes.h"
+#include "frame/som.h"
+#include "level/fase.h"
+#include "screens/headless.h"
+#include "screens/progresso.h"
+#include "screens/telas.h"
+#include "tests/apoio.h"
+
+namespace {
+
+const int QUADROS_GUARDADOS = 16;  // the last frames kept for the picture
+const int CADA_QUANTOS = 7;        // one frame in every 7 (10 a second)
+const int CREDITOS_VISTOS = 100;   // frames of the credits page before the window is closed
+
+void semSom(const SAMPLE*, int, int, int, int, int) {}
+
+void soltaTeclas() {
+    for (int k : {KEY_RIGHT, KEY_LEFT, KEY_UP, KEY_DOWN, KEY_SPACE, KEY_ENTER, KEY_ESC, KEY_G}) key[k] = 0;
+    joy[0].stick[0].axis[0].pos = 0;
+    joy[0].stick[0].axis[1].pos = 0;
+    joy[0].button[0].b = 0;
+}
+
+// SPACE held 100 ms in every 400, as a player taps it.
+bool toqueDeEspaco(unsigned long ms) { return ms % 400 < 100; }
+
+}  // namespace
+
+Partida::Partida(const InicioPartida& inicio) : inicio_(inicio) {
+    _G_unicaFase.gera(inicio.sorteioFacil, inicio.sorteioMedia, inicio.sorteioDificil);
+    _G_checkpointParaFase = inicio.checkpoint;
+    _G_relogioCheckpoint = inicio.relogioCheckpoint;
+    _G_lembraEscada2 = inicio.lembraEscada2;
+    _G_jaMostrouTextoPrimeiroItem = false;
+    _G_contagemRegressivaFase = CONTAGEM_INICIAL;
+    _G_telaAtual = TELA_MENU;
+    for (int i = 0; i < QUADROS_GUARDADOS; ++i) ultimos_.push_back(create_bitmap(200, 150));
+    fio_ = std::thread([this] { laco(); });
+    std::unique_lock<std::mutex> l(m_);
+    cv_.wait(l, [this] { return vezDoRoteiro_ || lacoAcabou_; });
+    if (!vezDoRoteiro_) visitaAcabou_ = true;
+}
+
+Partida::~Partida() {
+    {
+        std::lock_guard<std::mutex> l(m_);
+        soltou_ = true;
+        vezDoRoteiro_ = false;
+    }
+    cv_.notify_all();
+    if (fio_.joinable()) fio_.join();
+    for (BITMAP* b : ultimos_)
+        if (b) destroy_bitmap(b);
+}
+
+void Partida::laco() {
+    GravadorSom somAntes = gravadorSom;
+    gravadorSom = semSom;
+    RoteiroHeadless r;
+    r.passoMs = 14;
+    r.relogioInicial = inicioMs_;
+    r.maxQuadros = 70 * 60 * 40;
+    r.entrada = [this](int quadro, unsigned long) { antesDoQuadro(quadro); };
+    r.aoFimDoQuadro = [this](int, BITMAP* buffer) { depoisDoQuadro(buffer); };
+    executaHeadless(r, telasDoJogo());
+    gravadorSom = somAntes;
+    std::lock_guard<std::mutex> l(m_);
+    lacoAcabou_ = true;
+    visitaAcabou_ = true;
+    vezDoRoteiro_ = false;
+    cv_.notify_all();
+}
+
+bool Partida::proximoEhDeJogo() const { return _G_telaAtual == TELA_JOGO && jogoEmCurso() != nullptr; }
+
+void Partida::antesDoQuadro(int quadro) {
+    // Frame n at floor(n * 1000 / 70) ms: 1/70 s a frame on average.
+    const unsigned long ms = static_cast<unsigned long>(std::floor(quadro * 1000.0 / 70.0));
+    RLG_elapsed_time = inicioMs_ + ms;
+    soltaTeclas();
+
+    // The menu's start item has just handed over: a new run gets the map
+    // of the combination being played (the menu drew one at random).
+    if (!mapaPosto_ && _G_telaAtual == TELA_JOGO) {
+        mapaPosto_ = true;
+        if (inicio_.checkpoint < CHECKPOINT_FACIL1)
+            _G_unicaFase.gera(inicio_.sorteioFacil, inicio_.sorteioMedia, inicio_.sorteioDificil);
+    }
+
+    std::unique_lock<std::mutex> l(m_);
+    if (proximoEhDeJogo() && !soltou_ && !visitaAcabou_) {
+        jogo_ = jogoEmCurso();
+        if (!inicioJogoMs_) inicioJogoMs_ = RLG_elapsed_time;
+        vezDoRoteiro_ = true;
+        cv_.notify_all();
+        cv_.wait(l, [this] { return !vezDoRoteiro_; });
+        if (!soltou_) {
+            Entrada e = entrada_;
+            fechaBaloes(e);
+            poeEntrada(e);
+            return;
+        }
+    }
+    if (jogo_ && !soltou_ && !visitaAcabou_) {
+        // The game screen was left while the script was playing.
+        visitaAcabou_ = true;
+        cv_.notify_all();
+    }
+    l.unlock();
+
+    if (_G_telaAtual == TELA_MENU && !mapaPosto_) {
+        key[KEY_SPACE] = toqueDeEspaco(ms);
+    } else if (_G_telaAtual == TELA_JOGO && soltou_ && !visitaAcabou_) {
+        Entrada e;
+        fechaBaloes(e);
+        poeEntrada(e);
+    } else if (_G_telaAtual == TELA_FINAL) {
+        viuFinal_ = true;
+        key[KEY_SPACE] = toqueDeEspaco(ms);
+    } else if (_G_telaAtual == TELA_CREDITOS && viuFinal_) {
+        viuCreditos_ = true;
+        if (++contaQuadros_ > CREDITOS_VISTOS) _G_close_button_pressed = true;
+    } else {
+        // Back on the menu after a visit, or the script has given up.
+        _G_close_button_pressed = true;
+    }
+}
+
+void Partida::fechaBaloes(Entrada& e) {
+    if (jogo_ && jogo_->esperandoAcaoTexto) {
+        // Pressed, released, pressed: the balloon wants a fresh press.
+        e = Entrada();
+        e.acao = !acaoAnterior_;
+    }
+    acaoAnterior_ = e.acao;
+}
+
+void Partida::depoisDoQuadro(BITMAP* buffer) {
+    const Jogo* j = jogoEmCurso();
+    if (!j || _G_telaAtual != TELA_JOGO) return;
+    ++quadrosDeJogo_;
+    if (!soltou_ && j->Olek) {
+        const Protagonista& a = *j->Olek;
+        traco_.push_back({quadrosDeJogo_ - 1, static_cast<unsigned int>(RLG_elapsed_time), a.estado, a.posx, a.posy,
+                          a.stamina, a.frameAtual, a.direcao, j->Olek->blocoAtual(), a.fimDaAnimacao});
+    }
+    if (!msVitoria_ && j->fimDaFase) {
+        msVitoria_ = RLG_elapsed_time - inicioJogoMs_;
+        contagemVitoria_ = _G_contagemRegressivaFase;
+    }
+    if (quadrosDeJogo_ % CADA_QUANTOS == 0 && ultimos_[proximoUltimo_]) {
+        stretch_blit(buffer, ultimos_[proximoUltimo_], 0, 0, 400, 300, 0, 0, 200, 150);
+        proximoUltimo_ = (proximoUltimo_ + 1) % ultimos_.size();
+    }
+}
+
+Protagonista& Partida::p() { return *jogo_->Olek; }
+
+unsigned int Partida::agora() const { return static_cast<unsigned int>(RLG_elapsed_time); }
+
+std::vector<QuadroTraco> Partida::rodaAte(const std::function<bool(const Protagonista&)>& fim, int maximo,
+                                          const Roteiro& roteiro) {
+    std::vector<QuadroTraco> novos;
+    std::unique_lock<std::mutex> l(m_);
+    for (int i = 0; i < maximo; ++i) {
+        cv_.wait(l, [this] { return vezDoRoteiro_ || visitaAcabou_; });
+        if (!vezDoRoteiro_) throw FimDaVisita();
+        entrada_ = roteiro(i, agora());
+        vezDoRoteiro_ = false;
+        cv_.notify_all();
+        cv_.wait(l, [this] { return vezDoRoteiro_ || visitaAcabou_; });
+        if (!vezDoRoteiro_) throw FimDaVisita();
+        if (!traco_.empty()) novos.push_back(traco_.back());
+        if (fim && fim(p())) break;
+    }
+    return novos;
+}
+
+bool Partida::vaiAteOsCreditos() {
+    {
+        std::lock_guard<std::mutex> l(m_);
+        soltou_ = true;
+        vezDoRoteiro_ = false;
+    }
+    cv_.notify_all();
+    if (fio_.joinable()) fio_.join();
+    return viuFinal_ && viuCreditos_;
+}
+
+bool Partida::salvaUltimosQuadros(const std::string& caminho) const {
+    BITMAP* tira = create_bitmap(200 * 4, 150 * 4);
+    if (!tira) return false;
+    clear_to_color(tira, makecol(0, 0, 0));
+    for (size_t i = 0; i < ultimos_.size(); ++i) {
+        const size_t k = (proximoUltimo_ + i) % ultimos_.size();
+        if (ultimos_[k]) blit(ultimos_[k], tira, 0, 0, 200 * static_cast<int>(i % 4), 150 * static_cast<int>(i / 4), 200, 150);
+    }
+    const bool ok = salvaPng(tira, caminho);
+    destroy_bitmap(tira);
+    return ok;
+}
