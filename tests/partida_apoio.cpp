@@ -77,7 +77,21 @@ void Partida::laco() {
     cv_.notify_all();
 }
 
-bool Partida::proximoEhDeJogo() const { return _G_telaAtual == TELA_JOGO && jogoEmCurso() != nullptr; }
+// A frame in which he can be played: the game screen in one of its play
+// stages, no balloon or fade holding his motor, the win not yet reached. The
+// frames between (black, fades, balloons) run with no keys but the action
+// key that closes a balloon, as a player waits for them.
+bool Partida::proximoEhDeJogo() const {
+    const Jogo* j = jogoEmCurso();
+    return _G_telaAtual == TELA_JOGO && j && (j->etapa == ET_ESPERA1 || j->etapa == ET_ESPERA2) &&
+           !j->pausaEngineProtag && !j->fimDaFase;
+}
+
+bool Partida::visitaEmPausa() const {
+    const Jogo* j = jogoEmCurso();
+    return _G_telaAtual == TELA_JOGO && j && !j->fimDaFase &&
+           (j->etapa <= ET_ESPERA2 || j->pausaEngineProtag);
+}
 
 void Partida::antesDoQuadro(int quadro) {
     // Frame n at floor(n * 1000 / 70) ms: 1/70 s a frame on average.
@@ -107,19 +121,26 @@ void Partida::antesDoQuadro(int quadro) {
             return;
         }
     }
-    if (jogo_ && !soltou_ && !visitaAcabou_) {
-        // The game screen was left while the script was playing.
+    if (jogo_ && !soltou_ && !visitaAcabou_ && !visitaEmPausa()) {
+        // The game was won or lost, or its screen left, while the script was
+        // playing. A lost run stands still here, as it was, until the script
+        // has said where it failed and written the last frames.
         visitaAcabou_ = true;
         cv_.notify_all();
+        if (!msVitoria_) cv_.wait(l, [this] { return soltou_; });
     }
     l.unlock();
 
     if (_G_telaAtual == TELA_MENU && !mapaPosto_) {
         key[KEY_SPACE] = toqueDeEspaco(ms);
-    } else if (_G_telaAtual == TELA_JOGO && soltou_ && !visitaAcabou_) {
+    } else if (_G_telaAtual == TELA_JOGO && (!visitaAcabou_ || msVitoria_)) {
+        // The game screen's entry is next, a pause, or the script is done: no
+        // keys but for a balloon that waits. Without a win the script gave
+        // up: 20 s later the window is closed.
         Entrada e;
         fechaBaloes(e);
         poeEntrada(e);
+        if (soltou_ && !msVitoria_ && ++quadrosSemRoteiro_ > 70 * 20) _G_close_button_pressed = true;
     } else if (_G_telaAtual == TELA_FINAL) {
         viuFinal_ = true;
         key[KEY_SPACE] = toqueDeEspaco(ms);

@@ -19,8 +19,8 @@
 #include "screens/jogo.h"
 #include "tests/apoio_alpinista.h"
 
-// The visit of the game screen ended (a death, the countdown) while the
-// script still wanted to play.
+// No frame of play is coming for the script: he died, the countdown ran
+// out, the game was won or its screen was left.
 struct FimDaVisita : std::runtime_error {
     FimDaVisita() : std::runtime_error("the game screen was left") {}
 };
@@ -77,6 +77,7 @@ private:
     void antesDoQuadro(int quadro);
     void depoisDoQuadro(BITMAP* buffer);
     bool proximoEhDeJogo() const;
+    bool visitaEmPausa() const;
     void fechaBaloes(Entrada& e);
 
     InicioPartida inicio_;
@@ -105,6 +106,7 @@ private:
     std::vector<BITMAP*> ultimos_;
     size_t proximoUltimo_ = 0;
     int contaQuadros_ = 0;
+    int quadrosSemRoteiro_ = 0;
 };
 
 #endif

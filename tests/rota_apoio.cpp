@@ -100,7 +100,9 @@ bool Rota::andaAte(int lado, double alvo, short bloco, int maximo) {
     const bool ok = segura(e, [&](const Protagonista& q) {
         if (q.estado == ESTADO_CAINDO || estaNaParede(q)) return true;
         // Stopped by a wall in front of him.
-        parado = std::fabs(q.posx - ultimoX) < 1e-9 && estaNoPiso(q) ? parado + 1 : 0;
+        // (less than 0.05 px a frame: the frame time of 14 or 15 ms can leave
+        // him a hair off where the wall holds him)
+        parado = std::fabs(q.posx - ultimoX) < 0.05 && estaNoPiso(q) ? parado + 1 : 0;
         ultimoX = q.posx;
         if (parado > 30) return true;
         if (t_->p().blocoAtual() != bloco) return false;

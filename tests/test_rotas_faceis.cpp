@@ -66,8 +66,13 @@ void rotaFacil1(Rota& r) {
 }
 
 void rotaFacil2(Rota& r) {
+    // Down the wall from the checkpoint he stands on the ice; dropped onto it
+    // at the tutorial's end, he may have broken it already.
+    const bool pelaParede = estaNaParede(r.p());
     ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
-    EXPECT_LT(r.p().posy, 115) << "he stands on the ice";
+    if (pelaParede) {
+        EXPECT_LT(r.p().posy, 115) << "he stands on the ice";
+    }
     ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.posy > 150 && p.estado != ESTADO_CAINDO; }, 400))
         << r.onde();
     ASSERT_TRUE(r.firma() && r.descansa(0.6)) << r.onde();
@@ -92,7 +97,8 @@ void rotaFacil2(Rota& r) {
     ASSERT_TRUE(r.andaAte(+1, 300, BLOCO_F2_4)) << r.onde();
     ASSERT_TRUE(r.descansa()) << r.onde();
     ASSERT_TRUE(r.agarraComPiolet(+1)) << r.onde();
-    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == BLOCO_M3_1; })) << r.onde();
+    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista&) { return r.bloco() == primeiroBlocoDaMedia(r.fase()); }))
+        << r.onde();
 }
 
 void rotaFacil3(Rota& r) {

@@ -297,8 +297,10 @@ void rotaFinal(Escalada& t, Fase& f, char checkpoint) {
             grupos.push_back(daPrateleiraAoFundoDe66());
         }
     } else {
-        if (checkpoint == CHECKPOINT_FINAL_A) {
-            quem = "final part from checkpoint 17";
+        // Checkpoint 17 and the gap of the first hard part leave him on the
+        // left wall of 60, the key gap of the second on its right wall.
+        if (checkpoint == CHECKPOINT_FINAL_A || t.p().posx < 207) {
+            quem = checkpoint ? "final part from checkpoint 17" : "final part from the gap of block 45";
             grupos.push_back(doPontoDeControleDoPocoAoPocoEsquerdo());
         } else {
             grupos.push_back(pelaParedeDireitaAte61());
