@@ -174,6 +174,8 @@ void Partida::depoisDoQuadro(BITMAP* buffer) {
     if (!msVitoria_ && j->fimDaFase) {
         msVitoria_ = RLG_elapsed_time - inicioJogoMs_;
         contagemVitoria_ = _G_contagemRegressivaFase;
+        const Fase& f = _G_unicaFase;
+        bandeirasVitoria_ = {f.escada1Usada, f.escada2Usada, f.chaveUsada, f.temParedeFalsa};
     }
     if (quadrosDeJogo_ % CADA_QUANTOS == 0 && ultimos_[proximoUltimo_]) {
         stretch_blit(buffer, ultimos_[proximoUltimo_], 0, 0, 400, 300, 0, 0, 200, 150);

@@ -65,6 +65,11 @@ public:
     // (0 while there is none), and the countdown then.
     unsigned long msAteAVitoria() const { return msVitoria_; }
     int contagemNaVitoria() const { return contagemVitoria_; }
+    // The map's flags at the win: both ladders laid, the key used, the false wall still standing.
+    struct Bandeiras {
+        bool escada1Usada = false, escada2Usada = false, chaveUsada = false, temParedeFalsa = true;
+    };
+    const Bandeiras& bandeirasNaVitoria() const { return bandeirasVitoria_; }
     bool passouPeloFinal() const { return viuFinal_; }
     bool chegouAosCreditos() const { return viuCreditos_; }
     int quadrosDeJogo() const { return quadrosDeJogo_; }
@@ -99,6 +104,7 @@ private:
     unsigned long inicioJogoMs_ = 0;
     unsigned long msVitoria_ = 0;
     int contagemVitoria_ = 0;
+    Bandeiras bandeirasVitoria_;
     int quadrosDeJogo_ = 0;
     bool mapaPosto_ = false;
     bool viuFinal_ = false;

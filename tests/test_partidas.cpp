@@ -140,6 +140,13 @@ protected:
         const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
         const double segundos = jogo.msAteAVitoria() / 1000.0;
         EXPECT_GT(jogo.contagemNaVitoria(), 0);
+        // Both ladders laid, the key used, the false wall broken on the way
+        // (resumed in block 49 he is past block 51 and never goes back to it).
+        const Partida::Bandeiras& f = jogo.bandeirasNaVitoria();
+        EXPECT_TRUE(f.escada1Usada && f.escada2Usada && f.chaveUsada);
+        if (run.checkpoint != CHECKPOINT_DIFICIL1_C) {
+            EXPECT_FALSE(f.temParedeFalsa);
+        }
         std::printf("[ play     ] %s, map %s: won after %.1f s of play (%d:%02d), countdown %d s left of %d; "
                     "%.1f s of game in all, %.1f s of CPU\n",
                     run.nome, mapa.c_str(), segundos, static_cast<int>(segundos) / 60, static_cast<int>(segundos) % 60,
