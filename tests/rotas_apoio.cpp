@@ -1,6 +1,10 @@
 #include "tests/rotas_apoio.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 Roteiro Piloto::roteiro() {
     return [this](int, unsigned int) {
@@ -80,4 +84,26 @@ Passo espera(const std::string& nome, std::function<bool(const Protagonista&)> f
 Passo recuperaOxigenio(const std::string& nome, double ate) {
     return {nome, [](const Protagonista&) { return soBaixo(); },
             [ate](const Protagonista& p) { return p.stamina >= ate; }};
+}
+
+void percorreDesde(Escalada& t, std::vector<Passo> passos, const std::string& desde, const std::string& nome) {
+    size_t i = 0;
+    while (i < passos.size() && passos[i].nome != desde) ++i;
+    ASSERT_LT(i, passos.size()) << desde;
+    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
+    passos.insert(passos.begin(), espera("attach", [](const Protagonista& p) { return p.linhaGuia != nullptr; }));
+    Piloto piloto(t, passos);
+    const std::vector<QuadroTraco> feitos =
+        t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro());
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), feitos.size() / 70.0,
+                piloto.menorOxigenio());
+    if (std::getenv("VYRN_TRACO"))
+        for (const QuadroTraco& q : feitos)
+            std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
+                        q.stamina, q.frameAtual, q.direcao);
+    const Protagonista& p = t.p();
+    ASSERT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block "
+                                   << const_cast<Protagonista&>(p).blocoAtual() << " at (" << p.posx << ", " << p.posy
+                                   << ") state " << int(p.estado);
+    ASSERT_FALSE(p.morreu);
 }

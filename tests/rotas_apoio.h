@@ -44,4 +44,10 @@ Passo machadadaNaParede(const std::string& nome);      // swings the axe at a wa
 Passo espera(const std::string& nome, std::function<bool(const Protagonista&)> fim);
 Passo recuperaOxigenio(const std::string& nome, double ate);  // crouches until the gauge reaches it
 
+// Runs `passos` from the one named `desde`, first waiting (as a restored
+// climber does) until his first collision test finds his line; prints the
+// time and the lowest oxygen as `nome`; a step left undone or his death is a
+// fatal failure. With VYRN_TRACO set, every frame is printed too.
+void percorreDesde(Escalada& t, std::vector<Passo> passos, const std::string& desde, const std::string& nome);
+
 #endif

@@ -115,7 +115,6 @@ std::vector<Passo> passosDaParteDificil1(Fase& f) {
     };
 }
 
-// Runs the steps from the one named `desde`; he must open the gap with the key and reach block 60.
 
 void bandeiras(Fase& f, const bool (&b)[7]) {
     f.escada1Disponivel = b[0];
@@ -129,35 +128,16 @@ void bandeiras(Fase& f, const bool (&b)[7]) {
 
 }  // namespace
 
-// The hard part from its entry (0) or one of its checkpoints, down into block 60.
+// The hard part from its entry (0) or one of its checkpoints: the key used, down into block 60.
 void rotaDificil1(Escalada& t, Fase& f, char checkpoint) {
     std::string desde = "44: down the entry wall to the rest ledge";
     if (checkpoint == CHECKPOINT_DIFICIL1_B) desde = "48-51: down to the wall's end";
     if (checkpoint == CHECKPOINT_DIFICIL1_C) desde = "49: to the wall";
-    const std::string nome = "hard part 1 from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry"));
-    std::vector<Passo> passos = passosDaParteDificil1(f);
-    size_t i = 0;
-    while (i < passos.size() && passos[i].nome != desde) ++i;
-    ASSERT_LT(i, passos.size()) << desde;
-    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
-    // A restored climber holds no line until his first collision test finds it.
-    passos.insert(passos.begin(), espera("attach", [](const Protagonista& p) { return p.linhaGuia != nullptr; }));
-    Piloto piloto(t, passos);
-    const size_t quadros =
-        t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro())
-            .size();
-    Protagonista& p = t.p();
-    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), quadros * QUADRO_MS / 1000.0,
-                piloto.menorOxigenio());
-    if (getenv("VYRN_TRACO"))
-        for (const QuadroTraco& q : t.traco())
-            std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
-                        q.stamina, q.frameAtual, q.direcao);
-    ASSERT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block " << p.blocoAtual() << " at ("
-                                   << p.posx << ", " << p.posy << ") state " << int(p.estado);
-    ASSERT_FALSE(p.morreu);
+    percorreDesde(t, passosDaParteDificil1(f), desde,
+                  "hard part 1 from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry")));
+    if (testing::Test::HasFatalFailure()) return;
     EXPECT_TRUE(f.chaveUsada);
-    EXPECT_EQ(p.blocoAtual(), BLOCO_E_1);
+    EXPECT_EQ(t.p().blocoAtual(), BLOCO_E_1);
 }
 
 TEST(RotasDificil1, DoCheckpointDoBloco44PelaChaveAteOBloco60) {

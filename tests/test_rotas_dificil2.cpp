@@ -147,8 +147,6 @@ std::vector<Passo> passosDaParteDificil2(Fase& f) {
     };
 }
 
-// Runs the steps from the one named `desde` and checks that he ends in block 60, alive, the key used.
-
 // The map flags of a restore, in the order escada1Disponivel, escada2Disponivel, chaveDisponivel,
 // escada1Usada, escada2Usada, chaveUsada, temParedeFalsa.
 void bandeiras(Fase& f, const bool (&b)[7]) {
@@ -163,33 +161,16 @@ void bandeiras(Fase& f, const bool (&b)[7]) {
 
 }  // namespace
 
-// The hard part from its entry (0) or one of its checkpoints, down into block 60.
+// The hard part from its entry (0) or one of its checkpoints: the key used, down into block 60.
 void rotaDificil2(Escalada& t, Fase& f, char checkpoint) {
     std::string desde = "52: down the entry wall to the ledge";
     if (checkpoint == CHECKPOINT_DIFICIL2_B) desde = "56: west along the ledge";
     if (checkpoint == CHECKPOINT_DIFICIL2_C) desde = "59: the breath back";
-    const std::string nome = "hard part 2 from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry"));
-    std::vector<Passo> passos = passosDaParteDificil2(f);
-    size_t i = 0;
-    while (i < passos.size() && passos[i].nome != desde) ++i;
-    ASSERT_LT(i, passos.size()) << desde;
-    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
-    Piloto piloto(t, passos);
-    const size_t quadros =
-        t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro())
-            .size();
-    Protagonista& p = t.p();
-    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), quadros * QUADRO_MS / 1000.0,
-                piloto.menorOxigenio());
-    if (getenv("VYRN_TRACO"))
-        for (const QuadroTraco& q : t.traco())
-            std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
-                        q.stamina, q.frameAtual, q.direcao);
-    ASSERT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block " << p.blocoAtual() << " at ("
-                                   << p.posx << ", " << p.posy << ") state " << int(p.estado);
-    ASSERT_FALSE(p.morreu);
+    percorreDesde(t, passosDaParteDificil2(f), desde,
+                  "hard part 2 from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry")));
+    if (testing::Test::HasFatalFailure()) return;
     EXPECT_TRUE(f.chaveUsada);
-    EXPECT_EQ(p.blocoAtual(), BLOCO_E_1);
+    EXPECT_EQ(t.p().blocoAtual(), BLOCO_E_1);
 }
 
 TEST(RotasDificil2, DoCheckpointDoBloco52AteOBloco60) {
