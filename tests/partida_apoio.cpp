@@ -171,6 +171,7 @@ void Partida::depoisDoQuadro(BITMAP* buffer) {
         traco_.push_back({quadrosDeJogo_ - 1, static_cast<unsigned int>(RLG_elapsed_time), a.estado, a.posx, a.posy,
                           a.stamina, a.frameAtual, a.direcao, j->Olek->blocoAtual(), a.fimDaAnimacao});
     }
+    if (!contagemInicio_ && j->etapa == ET_ESPERA2) contagemInicio_ = _G_contagemRegressivaFase;
     if (!msVitoria_ && j->fimDaFase) {
         msVitoria_ = RLG_elapsed_time - inicioJogoMs_;
         contagemVitoria_ = _G_contagemRegressivaFase;

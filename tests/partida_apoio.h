@@ -65,6 +65,9 @@ public:
     // (0 while there is none), and the countdown then.
     unsigned long msAteAVitoria() const { return msVitoria_; }
     int contagemNaVitoria() const { return contagemVitoria_; }
+    // The countdown in the first frame of the main game (after the tutorial
+    // of a new run, or as a checkpoint restored it).
+    int contagemNoInicio() const { return contagemInicio_; }
     // The map's flags at the win: both ladders laid, the key used, the false wall still standing.
     struct Bandeiras {
         bool escada1Usada = false, escada2Usada = false, chaveUsada = false, temParedeFalsa = true;
@@ -104,6 +107,7 @@ private:
     unsigned long inicioJogoMs_ = 0;
     unsigned long msVitoria_ = 0;
     int contagemVitoria_ = 0;
+    int contagemInicio_ = 0;
     Bandeiras bandeirasVitoria_;
     int quadrosDeJogo_ = 0;
     bool mapaPosto_ = false;

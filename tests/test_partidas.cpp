@@ -150,7 +150,7 @@ protected:
         std::printf("[ play     ] %s, map %s: won after %.1f s of play (%d:%02d), countdown %d s left of %d; "
                     "%.1f s of game in all, %.1f s of CPU\n",
                     run.nome, mapa.c_str(), segundos, static_cast<int>(segundos) / 60, static_cast<int>(segundos) % 60,
-                    jogo.contagemNaVitoria(), run.checkpoint ? inicio.relogioCheckpoint : CONTAGEM_INICIAL - 1,
+                    jogo.contagemNaVitoria(), jogo.contagemNoInicio(),
                     jogo.quadrosDeJogo() / 70.0, cpu);
     }
 };
