@@ -154,7 +154,8 @@ void Partida::antesDoQuadro(int quadro) {
 }
 
 void Partida::fechaBaloes(Entrada& e) {
-    if (jogo_ && jogo_->esperandoAcaoTexto) {
+    const Jogo* j = jogoEmCurso();
+    if (j && j->esperandoAcaoTexto) {
         // Pressed, released, pressed: the balloon wants a fresh press.
         e = Entrada();
         e.acao = !acaoAnterior_;
