@@ -173,6 +173,8 @@ void Partida::depoisDoQuadro(BITMAP* buffer) {
                           a.stamina, a.frameAtual, a.direcao, j->Olek->blocoAtual(), a.fimDaAnimacao});
     }
     if (!contagemInicio_ && j->etapa == ET_ESPERA2) contagemInicio_ = _G_contagemRegressivaFase;
+    const char ultimo = checkpoints_.empty() ? inicio_.checkpoint : checkpoints_.back();
+    if (_G_checkpointParaFase != ultimo) checkpoints_.push_back(_G_checkpointParaFase);
     if (!msVitoria_ && j->fimDaFase) {
         msVitoria_ = RLG_elapsed_time - inicioJogoMs_;
         contagemVitoria_ = _G_contagemRegressivaFase;

@@ -76,6 +76,8 @@ public:
     bool passouPeloFinal() const { return viuFinal_; }
     bool chegouAosCreditos() const { return viuCreditos_; }
     int quadrosDeJogo() const { return quadrosDeJogo_; }
+    // The checkpoints raised during the run, in order.
+    const std::vector<char>& checkpointsErguidos() const { return checkpoints_; }
 
     // The last frames (one in every 7) as one picture, oldest first.
     bool salvaUltimosQuadros(const std::string& caminho) const;
@@ -108,6 +110,7 @@ private:
     unsigned long msVitoria_ = 0;
     int contagemVitoria_ = 0;
     int contagemInicio_ = 0;
+    std::vector<char> checkpoints_;
     Bandeiras bandeirasVitoria_;
     int quadrosDeJogo_ = 0;
     bool mapaPosto_ = false;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
@@ -92,6 +93,17 @@ struct Corrida {
     bool lembraEscada2;
 };
 
+// The checkpoint is in one of the map's parts.
+bool checkpointNoMapa(char c, const Fase& f) {
+    if (c == CHECKPOINT_FACIL1 || c == CHECKPOINT_FACIL2 || c == CHECKPOINT_FACIL3)
+        return f.parte_facil == PARTE_FACIL_1 + (c - CHECKPOINT_FACIL1);
+    if (c >= CHECKPOINT_MEDIA2_A && c <= CHECKPOINT_MEDIA2_C) return f.parte_media == PARTE_MEDIA_2;
+    if (c >= CHECKPOINT_MEDIA3_A && c <= CHECKPOINT_MEDIA3_C) return f.parte_media == PARTE_MEDIA_3;
+    if (c >= CHECKPOINT_DIFICIL1_A && c <= CHECKPOINT_DIFICIL1_C) return f.parte_dificil == PARTE_DIFICIL_1;
+    if (c >= CHECKPOINT_DIFICIL2_A && c <= CHECKPOINT_DIFICIL2_C) return f.parte_dificil == PARTE_DIFICIL_2;
+    return true;
+}
+
 void PrintTo(const Corrida& c, std::ostream* os) { *os << c.nome; }
 
 std::string nomeDoMapa(const Fase& f) {
@@ -147,6 +159,12 @@ protected:
         if (run.checkpoint != CHECKPOINT_DIFICIL1_C) {
             EXPECT_FALSE(f.temParedeFalsa);
         }
+        // Every checkpoint of the map's parts after the one it started from, in order.
+        std::vector<char> esperados;
+        for (char c = run.checkpoint + 1; c <= CHECKPOINT_FINAL_B; ++c)
+            if (checkpointNoMapa(c, _G_unicaFase)) esperados.push_back(c);
+        std::vector<int> erguidos(jogo.checkpointsErguidos().begin(), jogo.checkpointsErguidos().end());
+        EXPECT_EQ(erguidos, std::vector<int>(esperados.begin(), esperados.end())) << "the checkpoints raised";
         std::printf("[ play     ] %s, map %s: won after %.1f s of play (%d:%02d), countdown %d s left of %d; "
                     "%.1f s of game in all, %.1f s of CPU\n",
                     run.nome, mapa.c_str(), segundos, static_cast<int>(segundos) / 60, static_cast<int>(segundos) % 60,
