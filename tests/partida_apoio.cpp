@@ -1,5 +1,6 @@
 #include "tests/partida_apoio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -57,6 +58,7 @@ Partida::~Partida() {
     if (fio_.joinable()) fio_.join();
     for (BITMAP* b : ultimos_)
         if (b) destroy_bitmap(b);
+    for (BITMAP* b : momentos_) destroy_bitmap(b);
 }
 
 void Partida::laco() {
@@ -163,10 +165,22 @@ void Partida::fechaBaloes(Entrada& e) {
     acaoAnterior_ = e.acao;
 }
 
+void Partida::guardaMomento(BITMAP* buffer) {
+    BITMAP* b = create_bitmap(200, 150);
+    if (!b) return;
+    stretch_blit(buffer, b, 0, 0, 400, 300, 0, 0, 200, 150);
+    momentos_.push_back(b);
+}
+
 void Partida::depoisDoQuadro(BITMAP* buffer) {
+    // The ending with its pictures up, and the credits page.
+    if (_G_telaAtual == TELA_FINAL && ++quadrosDoFinal_ == 70 * 5) guardaMomento(buffer);
+    if (_G_telaAtual == TELA_CREDITOS && contaQuadros_ == CREDITOS_VISTOS) guardaMomento(buffer);
     const Jogo* j = jogoEmCurso();
     if (!j || _G_telaAtual != TELA_JOGO) return;
     ++quadrosDeJogo_;
+    // The first frame of play, each checkpoint raised, and the win.
+    if (quadrosDeJogo_ == 70 * 3) guardaMomento(buffer);
     if (!soltou_ && j->Olek) {
         const Protagonista& a = *j->Olek;
         traco_.push_back({quadrosDeJogo_ - 1, static_cast<unsigned int>(RLG_elapsed_time), a.estado, a.posx, a.posy,
@@ -174,12 +188,16 @@ void Partida::depoisDoQuadro(BITMAP* buffer) {
     }
     if (!contagemInicio_ && j->etapa == ET_ESPERA2) contagemInicio_ = _G_contagemRegressivaFase;
     const char ultimo = checkpoints_.empty() ? inicio_.checkpoint : checkpoints_.back();
-    if (_G_checkpointParaFase != ultimo) checkpoints_.push_back(_G_checkpointParaFase);
+    if (_G_checkpointParaFase != ultimo) {
+        checkpoints_.push_back(_G_checkpointParaFase);
+        guardaMomento(buffer);
+    }
     if (!msVitoria_ && j->fimDaFase) {
         msVitoria_ = RLG_elapsed_time - inicioJogoMs_;
         contagemVitoria_ = _G_contagemRegressivaFase;
         const Fase& f = _G_unicaFase;
         bandeirasVitoria_ = {f.escada1Usada, f.escada2Usada, f.chaveUsada, f.temParedeFalsa};
+        guardaMomento(buffer);
     }
     if (quadrosDeJogo_ % CADA_QUANTOS == 0 && ultimos_[proximoUltimo_]) {
         stretch_blit(buffer, ultimos_[proximoUltimo_], 0, 0, 400, 300, 0, 0, 200, 150);
@@ -220,15 +238,27 @@ bool Partida::vaiAteOsCreditos() {
     return viuFinal_ && viuCreditos_;
 }
 
-bool Partida::salvaUltimosQuadros(const std::string& caminho) const {
-    BITMAP* tira = create_bitmap(200 * 4, 150 * 4);
+namespace {
+
+// Pictures of 200x150 four to a row, in order, as one PNG.
+bool salvaFaixa(const std::vector<BITMAP*>& figuras, const std::string& caminho) {
+    const int linhas = std::max<int>(1, (static_cast<int>(figuras.size()) + 3) / 4);
+    BITMAP* tira = create_bitmap(200 * 4, 150 * linhas);
     if (!tira) return false;
     clear_to_color(tira, makecol(0, 0, 0));
-    for (size_t i = 0; i < ultimos_.size(); ++i) {
-        const size_t k = (proximoUltimo_ + i) % ultimos_.size();
-        if (ultimos_[k]) blit(ultimos_[k], tira, 0, 0, 200 * static_cast<int>(i % 4), 150 * static_cast<int>(i / 4), 200, 150);
-    }
+    for (size_t i = 0; i < figuras.size(); ++i)
+        if (figuras[i]) blit(figuras[i], tira, 0, 0, 200 * static_cast<int>(i % 4), 150 * static_cast<int>(i / 4), 200, 150);
     const bool ok = salvaPng(tira, caminho);
     destroy_bitmap(tira);
     return ok;
 }
+
+}  // namespace
+
+bool Partida::salvaUltimosQuadros(const std::string& caminho) const {
+    std::vector<BITMAP*> emOrdem;
+    for (size_t i = 0; i < ultimos_.size(); ++i) emOrdem.push_back(ultimos_[(proximoUltimo_ + i) % ultimos_.size()]);
+    return salvaFaixa(emOrdem, caminho);
+}
+
+bool Partida::salvaMomentos(const std::string& caminho) const { return salvaFaixa(momentos_, caminho); }

@@ -81,6 +81,9 @@ public:
 
     // The last frames (one in every 7) as one picture, oldest first.
     bool salvaUltimosQuadros(const std::string& caminho) const;
+    // The moments of the run as one picture: 3 s into play, each checkpoint
+    // raised, the win, the ending with its pictures up, the credits.
+    bool salvaMomentos(const std::string& caminho) const;
 
 private:
     void laco();
@@ -89,6 +92,7 @@ private:
     bool proximoEhDeJogo() const;
     bool visitaEmPausa() const;
     void fechaBaloes(Entrada& e);
+    void guardaMomento(BITMAP* buffer);
 
     InicioPartida inicio_;
     std::thread fio_;
@@ -111,6 +115,8 @@ private:
     int contagemVitoria_ = 0;
     int contagemInicio_ = 0;
     std::vector<char> checkpoints_;
+    std::vector<BITMAP*> momentos_;
+    int quadrosDoFinal_ = 0;
     Bandeiras bandeirasVitoria_;
     int quadrosDeJogo_ = 0;
     bool mapaPosto_ = false;

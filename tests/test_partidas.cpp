@@ -4,7 +4,8 @@
 // script is the route of each part in turn, reacting to where he is; the run
 // fails if he dies, if the countdown runs out, or if a step cannot be done.
 // A failed run prints where it stopped and writes its last frames as
-// partidas-png/falha_<run>.png beside the build.
+// partidas-png/falha_<run>.png beside the build; a won run writes its
+// moments (each checkpoint, the win, the ending, the credits) as <run>.png.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -149,6 +150,9 @@ protected:
             return;
         }
         EXPECT_TRUE(creditos) << "the ending and the credits";
+        const std::string pasta = diretorioJogo() + "/../partidas-png";
+        std::system(("mkdir -p '" + pasta + "'").c_str());
+        EXPECT_TRUE(jogo.salvaMomentos(pasta + "/" + run.nome + ".png"));
         const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
         const double segundos = jogo.msAteAVitoria() / 1000.0;
         EXPECT_GT(jogo.contagemNaVitoria(), 0);
