@@ -187,8 +187,9 @@ void Partida::depoisDoQuadro(BITMAP* buffer) {
                           a.stamina, a.frameAtual, a.direcao, j->Olek->blocoAtual(), a.fimDaAnimacao});
     }
     if (!contagemInicio_ && j->etapa == ET_ESPERA2) contagemInicio_ = _G_contagemRegressivaFase;
+    // (the win clears the checkpoint for the next run: not a raise)
     const char ultimo = checkpoints_.empty() ? inicio_.checkpoint : checkpoints_.back();
-    if (_G_checkpointParaFase != ultimo) {
+    if (_G_checkpointParaFase != ultimo && !msVitoria_) {
         checkpoints_.push_back(_G_checkpointParaFase);
         guardaMomento(buffer);
     }

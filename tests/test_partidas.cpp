@@ -127,6 +127,9 @@ protected:
         Partida jogo(inicio);
         ASSERT_TRUE(jogo.emJogo()) << "the menu never started the game";
         const std::string mapa = nomeDoMapa(_G_unicaFase);
+        std::vector<char> esperados;  // every checkpoint of the map's parts after the one it starts from
+        for (char c = run.checkpoint + 1; c <= CHECKPOINT_FINAL_B; ++c)
+            if (checkpointNoMapa(c, _G_unicaFase)) esperados.push_back(c);
         try {
             jogaAteAVitoria(jogo, run.checkpoint);
         } catch (const FimDaVisita&) {
@@ -163,10 +166,7 @@ protected:
         if (run.checkpoint != CHECKPOINT_DIFICIL1_C) {
             EXPECT_FALSE(f.temParedeFalsa);
         }
-        // Every checkpoint of the map's parts after the one it started from, in order.
-        std::vector<char> esperados;
-        for (char c = run.checkpoint + 1; c <= CHECKPOINT_FINAL_B; ++c)
-            if (checkpointNoMapa(c, _G_unicaFase)) esperados.push_back(c);
+        // Those checkpoints raised on the way, in order.
         std::vector<int> erguidos(jogo.checkpointsErguidos().begin(), jogo.checkpointsErguidos().end());
         EXPECT_EQ(erguidos, std::vector<int>(esperados.begin(), esperados.end())) << "the checkpoints raised";
         std::printf("[ play     ] %s, map %s: won after %.1f s of play (%d:%02d), countdown %d s left of %d; "
