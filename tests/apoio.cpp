@@ -42,12 +42,14 @@ DiretorioTemporario::~DiretorioTemporario() {
 
 std::string diretorioJogo() { return VYRN_GAME_DIR; }
 
-std::string pastaBlocosPng() {
-    const std::string pasta = diretorioJogo() + "/../blocos-png";
+std::string pastaPng(const std::string& nome) {
+    const std::string pasta = diretorioJogo() + "/../" + nome;
     const std::string cmd = "mkdir -p '" + pasta + "'";
     if (std::system(cmd.c_str()) != 0) return ".";
     return pasta;
 }
+
+std::string pastaBlocosPng() { return pastaPng("blocos-png"); }
 
 DATAFILE* carregaRecursosTeste() {
     static DATAFILE* dados = load_datafile((diretorioJogo() + "/resources.dat").c_str());

@@ -31,8 +31,10 @@ private:
 
 // The folder where the build put "resources.dat" and "streams.dat".
 std::string diretorioJogo();
-// The folder beside the build where the block pictures go (made when
-// missing); "." when it cannot be made.
+// A folder beside the build for pictures, `nome` (made when missing); "."
+// when it cannot be made.
+std::string pastaPng(const std::string& nome);
+// That folder for the block pictures.
 std::string pastaBlocosPng();
 
 // Loads the generated "resources.dat" into _G_dados (once per test process).

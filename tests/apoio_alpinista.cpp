@@ -1,5 +1,8 @@
 #include "tests/apoio_alpinista.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "frame/som.h"
 #include "tests/apoio.h"
 
@@ -165,6 +168,13 @@ int AlpinistaTeste::contaSom(short som) const {
 }
 
 void AlpinistaTeste::limpaSons() { sonsTocados().clear(); }
+
+void imprimeTracoSePedido(const std::vector<QuadroTraco>& traco) {
+    if (!std::getenv("VYRN_TRACO")) return;
+    for (const QuadroTraco& q : traco)
+        std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy, q.stamina,
+                    q.frameAtual, q.direcao);
+}
 
 const QuadroTraco* primeiroEm(const std::vector<QuadroTraco>& traco, char estado) {
     for (const QuadroTraco& q : traco)

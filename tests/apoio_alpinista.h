@@ -125,6 +125,9 @@ private:
 // beam: there, up or down pulls the marker back toward the middle.
 Roteiro equilibrista(Escalada& t, Entrada andar);
 
+// Prints the rows, one line each, when VYRN_TRACO is set.
+void imprimeTracoSePedido(const std::vector<QuadroTraco>& traco);
+
 // The first row of a trace in `estado`, or null.
 const QuadroTraco* primeiroEm(const std::vector<QuadroTraco>& traco, char estado);
 

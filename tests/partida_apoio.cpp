@@ -148,7 +148,7 @@ void Partida::antesDoQuadro(int quadro) {
         key[KEY_SPACE] = toqueDeEspaco(ms);
     } else if (_G_telaAtual == TELA_CREDITOS && viuFinal_) {
         viuCreditos_ = true;
-        if (++contaQuadros_ > CREDITOS_VISTOS) _G_close_button_pressed = true;
+        if (++quadrosDosCreditos_ > CREDITOS_VISTOS) _G_close_button_pressed = true;
     } else {
         // Back on the menu after a visit, or the script has given up.
         _G_close_button_pressed = true;
@@ -175,7 +175,7 @@ void Partida::guardaMomento(BITMAP* buffer) {
 void Partida::depoisDoQuadro(BITMAP* buffer) {
     // The ending with its pictures up, and the credits page.
     if (_G_telaAtual == TELA_FINAL && ++quadrosDoFinal_ == 70 * 5) guardaMomento(buffer);
-    if (_G_telaAtual == TELA_CREDITOS && contaQuadros_ == CREDITOS_VISTOS) guardaMomento(buffer);
+    if (_G_telaAtual == TELA_CREDITOS && quadrosDosCreditos_ == CREDITOS_VISTOS) guardaMomento(buffer);
     const Jogo* j = jogoEmCurso();
     if (!j || _G_telaAtual != TELA_JOGO) return;
     ++quadrosDeJogo_;

@@ -124,7 +124,7 @@ private:
     bool viuCreditos_ = false;
     std::vector<BITMAP*> ultimos_;
     size_t proximoUltimo_ = 0;
-    int contaQuadros_ = 0;
+    int quadrosDosCreditos_ = 0;
     int quadrosSemRoteiro_ = 0;
 };
 

@@ -189,9 +189,7 @@ bool Rota::salvaAtlas(const std::string& nome) {
         ay = py;
         temAnterior = true;
     }
-    const std::string pasta = diretorioJogo() + "/../blocos-png";
-    const std::string cmd = "mkdir -p '" + pasta + "'";
-    const bool ok = std::system(cmd.c_str()) == 0 && salvaPng(atlas, pasta + "/rota_" + nome + ".png");
+    const bool ok = salvaPng(atlas, pastaBlocosPng() + "/rota_" + nome + ".png");
     destroy_bitmap(atlas);
     destroy_bitmap(quadro);
     return ok;

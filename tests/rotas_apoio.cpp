@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 Roteiro Piloto::roteiro() {
     return [this](int, unsigned int) {
@@ -97,13 +96,31 @@ void percorreDesde(Escalada& t, std::vector<Passo> passos, const std::string& de
         t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro());
     std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), feitos.size() / 70.0,
                 piloto.menorOxigenio());
-    if (std::getenv("VYRN_TRACO"))
-        for (const QuadroTraco& q : feitos)
-            std::printf("%d b%d e%d (%.1f,%.1f) o%.2f f%d d%d\n", q.quadro, q.bloco, q.estado, q.posx, q.posy,
-                        q.stamina, q.frameAtual, q.direcao);
+    imprimeTracoSePedido(feitos);
     const Protagonista& p = t.p();
     ASSERT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block "
                                    << const_cast<Protagonista&>(p).blocoAtual() << " at (" << p.posx << ", " << p.posy
                                    << ") state " << int(p.estado);
     ASSERT_FALSE(p.morreu);
+}
+
+bool emBloco(const Protagonista& p, short b) { return const_cast<Protagonista&>(p).blocoAtual() == b; }
+
+void bandeiras(Fase& f, const bool (&b)[7]) {
+    f.escada1Disponivel = b[0];
+    f.escada2Disponivel = b[1];
+    f.chaveDisponivel = b[2];
+    f.escada1Usada = b[3];
+    f.escada2Usada = b[4];
+    f.chaveUsada = b[5];
+    f.temParedeFalsa = b[6];
+}
+
+void percorreParteDificil(Escalada& t, Fase& f, std::vector<Passo> passos, const std::string& desde,
+                          const std::string& parte, char checkpoint) {
+    percorreDesde(t, std::move(passos), desde,
+                  parte + " from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry")));
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_TRUE(f.chaveUsada);
+    EXPECT_EQ(t.p().blocoAtual(), BLOCO_E_1);
 }

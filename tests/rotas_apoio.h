@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "level/fase.h"
 #include "tests/apoio_alpinista.h"
 
 struct Passo {
@@ -49,5 +50,16 @@ Passo recuperaOxigenio(const std::string& nome, double ate);  // crouches until 
 // time and the lowest oxygen as `nome`; a step left undone or his death is a
 // fatal failure. With VYRN_TRACO set, every frame is printed too.
 void percorreDesde(Escalada& t, std::vector<Passo> passos, const std::string& desde, const std::string& nome);
+
+// He is in that block.
+bool emBloco(const Protagonista& p, short b);
+// The map flags of a restore, in the order escada1Disponivel,
+// escada2Disponivel, chaveDisponivel, escada1Usada, escada2Usada,
+// chaveUsada, temParedeFalsa.
+void bandeiras(Fase& f, const bool (&b)[7]);
+// A hard part's steps from `desde` (percorreDesde), named "<parte> from its
+// entry" or "<parte> from checkpoint N": he must use the key and reach block 60.
+void percorreParteDificil(Escalada& t, Fase& f, std::vector<Passo> passos, const std::string& desde,
+                          const std::string& parte, char checkpoint);
 
 #endif

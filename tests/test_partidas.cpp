@@ -143,19 +143,12 @@ protected:
             std::printf("[ failed   ] %s, map %s: block %d at (%.1f, %.1f), state %d, oxygen %.2f, %.1f s into play\n",
                         run.nome, mapa.c_str(), q ? q->bloco : 0, q ? q->posx : 0, q ? q->posy : 0, q ? q->estado : 0,
                         q ? q->stamina : 0, jogo.quadrosDeJogo() / 70.0);
-            if (std::getenv("VYRN_TRACO"))
-                for (const QuadroTraco& t : jogo.traco())
-                    std::printf("%d b%d (%.1f, %.1f) e%d f%d d%d o%.2f\n", t.quadro, t.bloco, t.posx, t.posy, t.estado,
-                                t.frameAtual, t.direcao, t.stamina);
-            const std::string pasta = diretorioJogo() + "/../partidas-png";
-            std::system(("mkdir -p '" + pasta + "'").c_str());
-            EXPECT_TRUE(jogo.salvaUltimosQuadros(pasta + "/falha_" + run.nome + ".png"));
+            imprimeTracoSePedido(jogo.traco());
+            EXPECT_TRUE(jogo.salvaUltimosQuadros(pastaPng("partidas-png") + "/falha_" + run.nome + ".png"));
             return;
         }
         EXPECT_TRUE(creditos) << "the ending and the credits";
-        const std::string pasta = diretorioJogo() + "/../partidas-png";
-        std::system(("mkdir -p '" + pasta + "'").c_str());
-        EXPECT_TRUE(jogo.salvaMomentos(pasta + "/" + run.nome + ".png"));
+        EXPECT_TRUE(jogo.salvaMomentos(pastaPng("partidas-png") + "/" + run.nome + ".png"));
         const double cpu = static_cast<double>(std::clock() - cpu0) / CLOCKS_PER_SEC;
         const double segundos = jogo.msAteAVitoria() / 1000.0;
         EXPECT_GT(jogo.contagemNaVitoria(), 0);

@@ -6,8 +6,6 @@
 // through the gap into block 60.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "level/fase.h"
 #include "tests/rotas_apoio.h"
 #include "tests/roteiros_partes.h"
@@ -15,8 +13,6 @@
 namespace {
 
 const unsigned int QUADRO_MS = 14;  // about 1/70 s
-
-bool emBloco(const Protagonista& p, short b) { return const_cast<Protagonista&>(p).blocoAtual() == b; }
 
 Passo golpes(const std::string& nome, std::function<bool(const Protagonista&)> fim) {
     return {nome, [](const Protagonista& p) { return p._onceBotaoAcao ? nada() : soAcao(); }, std::move(fim)};
@@ -115,17 +111,6 @@ std::vector<Passo> passosDaParteDificil1(Fase& f) {
     };
 }
 
-
-void bandeiras(Fase& f, const bool (&b)[7]) {
-    f.escada1Disponivel = b[0];
-    f.escada2Disponivel = b[1];
-    f.chaveDisponivel = b[2];
-    f.escada1Usada = b[3];
-    f.escada2Usada = b[4];
-    f.chaveUsada = b[5];
-    f.temParedeFalsa = b[6];
-}
-
 }  // namespace
 
 // The hard part from its entry (0) or one of its checkpoints: the key used, down into block 60.
@@ -133,11 +118,7 @@ void rotaDificil1(Escalada& t, Fase& f, char checkpoint) {
     std::string desde = "44: down the entry wall to the rest ledge";
     if (checkpoint == CHECKPOINT_DIFICIL1_B) desde = "48-51: down to the wall's end";
     if (checkpoint == CHECKPOINT_DIFICIL1_C) desde = "49: to the wall";
-    percorreDesde(t, passosDaParteDificil1(f), desde,
-                  "hard part 1 from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry")));
-    if (testing::Test::HasFatalFailure()) return;
-    EXPECT_TRUE(f.chaveUsada);
-    EXPECT_EQ(t.p().blocoAtual(), BLOCO_E_1);
+    percorreParteDificil(t, f, passosDaParteDificil1(f), desde, "hard part 1", checkpoint);
 }
 
 TEST(RotasDificil1, DoCheckpointDoBloco44PelaChaveAteOBloco60) {

@@ -5,9 +5,6 @@
 // monument of block 54, and down again through the gap the key opens.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "level/fase.h"
 #include "tests/rotas_apoio.h"
 #include "tests/roteiros_partes.h"
@@ -15,8 +12,6 @@
 namespace {
 
 const unsigned int QUADRO_MS = 14;  // about 1/70 s
-
-bool emBloco(const Protagonista& p, short b) { return const_cast<Protagonista&>(p).blocoAtual() == b; }
 
 Passo agarraAFrente(const std::string& nome) { return machadadaNaParede(nome); }
 
@@ -147,18 +142,6 @@ std::vector<Passo> passosDaParteDificil2(Fase& f) {
     };
 }
 
-// The map flags of a restore, in the order escada1Disponivel, escada2Disponivel, chaveDisponivel,
-// escada1Usada, escada2Usada, chaveUsada, temParedeFalsa.
-void bandeiras(Fase& f, const bool (&b)[7]) {
-    f.escada1Disponivel = b[0];
-    f.escada2Disponivel = b[1];
-    f.chaveDisponivel = b[2];
-    f.escada1Usada = b[3];
-    f.escada2Usada = b[4];
-    f.chaveUsada = b[5];
-    f.temParedeFalsa = b[6];
-}
-
 }  // namespace
 
 // The hard part from its entry (0) or one of its checkpoints: the key used, down into block 60.
@@ -166,11 +149,7 @@ void rotaDificil2(Escalada& t, Fase& f, char checkpoint) {
     std::string desde = "52: down the entry wall to the ledge";
     if (checkpoint == CHECKPOINT_DIFICIL2_B) desde = "56: west along the ledge";
     if (checkpoint == CHECKPOINT_DIFICIL2_C) desde = "59: the breath back";
-    percorreDesde(t, passosDaParteDificil2(f), desde,
-                  "hard part 2 from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry")));
-    if (testing::Test::HasFatalFailure()) return;
-    EXPECT_TRUE(f.chaveUsada);
-    EXPECT_EQ(t.p().blocoAtual(), BLOCO_E_1);
+    percorreParteDificil(t, f, passosDaParteDificil2(f), desde, "hard part 2", checkpoint);
 }
 
 TEST(RotasDificil2, DoCheckpointDoBloco52AteOBloco60) {
