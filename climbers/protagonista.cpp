@@ -7,16 +7,6 @@
 
 namespace controle {
 
-static bool eixo(int qual, int sinal) {
-    if (!_G_temJoystick) return false;
-    const int pos = joy[0].stick[0].axis[qual].pos;
-    return sinal > 0 ? pos > 0 : pos < 0;
-}
-
-bool direita() { return key[KEY_RIGHT] || eixo(0, 1); }
-bool esquerda() { return key[KEY_LEFT] || eixo(0, -1); }
-bool cima() { return key[KEY_UP] || eixo(1, -1); }
-bool baixo() { return key[KEY_DOWN] || eixo(1, 1); }
 bool acao() { return key[KEY_SPACE] || (_G_temJoystick && joy[0].button[0].b); }
 
 }  // namespace controle

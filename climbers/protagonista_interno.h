@@ -6,15 +6,16 @@
 #include <cmath>
 
 #include "climbers/protagonista.h"
+#include "frame/controles.h"
 
 namespace controle {
 
 // Each input is held when a key or joystick 0 holds it; the stick counts only
 // while a joystick was found, and any non-zero axis position is a direction.
-bool direita();
-bool esquerda();
-bool cima();
-bool baixo();
+inline bool direita() { return direitaSegurada(); }
+inline bool esquerda() { return esquerdaSegurada(); }
+inline bool cima() { return cimaSegurado(); }
+inline bool baixo() { return baixoSegurado(); }
 bool acao();
 
 // Right alone: right held and left not (and the reverse). Both count as neither.

@@ -2,19 +2,12 @@
 
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
+#include "frame/controles.h"
 #include "frame/som.h"
 #include "screens/progresso.h"
 #include "screens/quadro.h"
 
 namespace {
-
-bool cimaSegurado() {
-    return key[KEY_UP] || (_G_temJoystick && joy[0].stick[0].axis[1].pos < 0);
-}
-
-bool baixoSegurado() {
-    return key[KEY_DOWN] || (_G_temJoystick && joy[0].stick[0].axis[1].pos > 0);
-}
 
 // How a text stops the climber when it opens.
 enum Parada {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/acesso_dados.h"
+#include "frame/controles.h"
 #include "frame/fontes.h"
 #include "frame/main.h"
 #include "frame/musica.h"
@@ -21,9 +22,6 @@ short ultimoItem() {
         default: return 4;
     }
 }
-
-bool cimaSeguro() { return key[KEY_UP] || (_G_temJoystick && joy[0].stick[0].axis[1].pos < 0); }
-bool baixoSeguro() { return key[KEY_DOWN] || (_G_temJoystick && joy[0].stick[0].axis[1].pos > 0); }
 
 ItemMenu item(int off, int on, int x, int y, int hitbox) {
     BITMAP* bOff = off < 0 ? nullptr : bitmapDados(DADOS_GUI, off);
@@ -83,7 +81,7 @@ void executaItem(Menu& m, unsigned long agora) {
 }
 
 void selecionaPorTeclas(Menu& m) {
-    if (baixoSeguro() && !m._onceTecladoDirecoes) {
+    if (baixoSegurado() && !m._onceTecladoDirecoes) {
         m._onceTecladoDirecoes = true;
         ++m.qualSelect;
         if (m.qualSelect > ultimoItem())
@@ -91,7 +89,7 @@ void selecionaPorTeclas(Menu& m) {
         else
             efeitoSonoro(SOM_MENUOVER);
     }
-    if (cimaSeguro() && !m._onceTecladoDirecoes) {
+    if (cimaSegurado() && !m._onceTecladoDirecoes) {
         m._onceTecladoDirecoes = true;
         --m.qualSelect;
         if (m.qualSelect <= 0)
@@ -301,7 +299,7 @@ void entraMenu(Menu& m) {
 
 void quadroMenu(Menu& m, unsigned long agora, int mickeyX, int mickeyY, bool* fdjogo) {
     if (m.etapa == 1) selecionaPorTeclas(m);
-    if (!cimaSeguro() && !baixoSeguro()) m._onceTecladoDirecoes = false;
+    if (!cimaSegurado() && !baixoSegurado()) m._onceTecladoDirecoes = false;
 
     m.mudanca_mouse_x = mickeyX;
     m.mudanca_mouse_y = mickeyY;
@@ -338,18 +336,16 @@ void saiMenu(Menu& m) {
 bool telaDoMenu(short tela) { return tela == TELA_MENU || tela == TELA_OPCOES || tela == TELA_CREDITOS; }
 
 void tela_menu(bool* fdjogo) {
-    Menu m;
-    entraMenu(m);
-    while (!*fdjogo && telaDoMenu(_G_telaAtual)) {
-        poll_joystick();
-        windMP3.atualiza();
-        clear_bitmap(_G_bufferTela);
-        clear_to_color(_G_bufferTela, makecol(0, 0, 0));
-        int mx = 0, my = 0;
-        get_mouse_mickeys(&mx, &my);
-        quadroMenu(m, RLG_elapsed_time, mx, my, fdjogo);
-        if (_G_close_button_pressed) *fdjogo = true;
-        finalizaQuadro();
-    }
-    saiMenu(m);
+    rodaTela<Menu>(fdjogo, telaDoMenu, entraMenu,
+                   [fdjogo](Menu& m) {
+                       poll_joystick();
+                       windMP3.atualiza();
+                       clear_bitmap(_G_bufferTela);
+                       clear_to_color(_G_bufferTela, makecol(0, 0, 0));
+                       int mx = 0, my = 0;
+                       get_mouse_mickeys(&mx, &my);
+                       quadroMenu(m, RLG_elapsed_time, mx, my, fdjogo);
+                       if (_G_close_button_pressed) *fdjogo = true;
+                   },
+                   saiMenu);
 }
