@@ -69,12 +69,11 @@ void saiAbertura(Abertura& a) {
 }
 
 void tela_abertura(bool* fdjogo) {
-    Abertura a;
-    entraAbertura(a);
-    while (!*fdjogo && _G_telaAtual == TELA_ABERTURA) {
-        poll_joystick();
-        quadroAbertura(a, RLG_elapsed_time, teclaAcao(true, true), fdjogo);
-        finalizaQuadro();
-    }
-    saiAbertura(a);
+    rodaTela<Abertura>(
+        fdjogo, [](short tela) { return tela == TELA_ABERTURA; }, entraAbertura,
+        [fdjogo](Abertura& a) {
+            poll_joystick();
+            quadroAbertura(a, RLG_elapsed_time, teclaAcao(true, true), fdjogo);
+        },
+        saiAbertura);
 }

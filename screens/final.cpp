@@ -151,16 +151,15 @@ void saiFinal(Final& f) {
 }
 
 void tela_final(bool* fdjogo) {
-    Final f;
-    entraFinal(f);
-    while (!*fdjogo && _G_telaAtual == TELA_FINAL) {
-        poll_joystick();
-        heroiMP3.atualiza();
-        clear_bitmap(_G_bufferTela);
-        clear_to_color(_G_bufferTela, makecol(0, 0, 0));
-        quadroFinal(f, RLG_elapsed_time);
-        if (_G_close_button_pressed) *fdjogo = true;
-        finalizaQuadro();
-    }
-    saiFinal(f);
+    rodaTela<Final>(
+        fdjogo, [](short tela) { return tela == TELA_FINAL; }, entraFinal,
+        [fdjogo](Final& f) {
+            poll_joystick();
+            heroiMP3.atualiza();
+            clear_bitmap(_G_bufferTela);
+            clear_to_color(_G_bufferTela, makecol(0, 0, 0));
+            quadroFinal(f, RLG_elapsed_time);
+            if (_G_close_button_pressed) *fdjogo = true;
+        },
+        saiFinal);
 }

@@ -217,13 +217,15 @@ Jogo* visitaEmCurso = nullptr;
 Jogo* jogoEmCurso() { return visitaEmCurso; }
 
 void tela_jogo(bool* fdjogo) {
-    Jogo j;
-    entraJogo(j);
-    visitaEmCurso = &j;
-    while (!*fdjogo && _G_telaAtual == TELA_JOGO) {
-        quadroJogo(j, fdjogo);
-        finalizaQuadro();
-    }
-    visitaEmCurso = nullptr;
-    saiJogo(j);
+    rodaTela<Jogo>(
+        fdjogo, [](short tela) { return tela == TELA_JOGO; },
+        [](Jogo& j) {
+            entraJogo(j);
+            visitaEmCurso = &j;
+        },
+        [fdjogo](Jogo& j) { quadroJogo(j, fdjogo); },
+        [](Jogo& j) {
+            visitaEmCurso = nullptr;
+            saiJogo(j);
+        });
 }

@@ -25,6 +25,21 @@ int opacidadeVeuDescendo(unsigned long inicio, unsigned long agora, unsigned lon
 // Draws a veil over the whole target at opacity a (0..255).
 void desenhaVeu(BITMAP* alvo, BITMAP* veu, int a);
 
+// The loop every screen runs: its entry, then, while the quit flag is clear
+// and `daTela` still accepts the current screen number, one pass of its
+// frame and the common frame end; then its exit. The screen's record lives
+// for the length of the loop.
+template <class Registro, class DaTela, class Entra, class Quadro, class Sai>
+void rodaTela(bool* fdjogo, DaTela daTela, Entra entra, Quadro quadro, Sai sai) {
+    Registro r;
+    entra(r);
+    while (!*fdjogo && daTela(_G_telaAtual)) {
+        quadro(r);
+        finalizaQuadro();
+    }
+    sai(r);
+}
+
 // SPACE, ENTER (when aceitaEnter), joystick 0 button 0 (when one is present)
 // and the left mouse button (when aceitaMouse).
 bool teclaAcao(bool aceitaEnter, bool aceitaMouse);
