@@ -65,23 +65,23 @@ BITMAP* criaVeu(int r, int g, int b) {
 }
 
 void emprestaFiguras(Jogo& j) {
-    j.bmpBloodSplash = bitmapDados(DADOS_GFX, 0);
-    j.bmpCoca = bitmapDados(DADOS_GFX, 1);
-    j.spritesDelta = static_cast<DATAFILE*>(static_cast<DATAFILE*>(_G_dados[DADOS_GFX].dat)[3].dat);
-    j.bmpEscada = bitmapDados(DADOS_GFX, 4);
-    j.bmpItemChave = bitmapDados(DADOS_GFX, 5);
-    j.bmpItemEscada = bitmapDados(DADOS_GFX, 6);
-    j.bmpMonumentoOff = bitmapDados(DADOS_GFX, 9);
-    j.bmpMonumentoOn = bitmapDados(DADOS_GFX, 10);
-    j.bmpFundo = bitmapDados(DADOS_CENARIO, 12);
-    j.bmpParedeFalsa = bitmapDados(DADOS_CENARIO, 23);
-    j.bmpParedeFalsa2 = bitmapDados(DADOS_CENARIO, 24);
-    j.bmpTempo = bitmapDados(DADOS_GUI, 1);
-    j.bmpTempoCritico = bitmapDados(DADOS_GUI, 2);
-    j.bmpFrase1 = bitmapDados(DADOS_GUI, 5);
-    j.bmpProgressoSalvo = bitmapDados(DADOS_GUI, 21);
-    j.bmpSetinha = bitmapDados(DADOS_GUI, 35);
-    j.bmpGasporMorto = bitmapDados(DADOS_GASPOR, 3);
+    j.bmpBloodSplash = bitmapDados(DADOS_GFX, GFX_BLOODSPLASH);
+    j.bmpCoca = bitmapDados(DADOS_GFX, GFX_EXTRA);
+    j.spritesDelta = static_cast<DATAFILE*>(itensDados(DADOS_GFX)[GFX_DELTA].dat);
+    j.bmpEscada = bitmapDados(DADOS_GFX, GFX_ESCADA);
+    j.bmpItemChave = bitmapDados(DADOS_GFX, GFX_ITEM_CHAVE);
+    j.bmpItemEscada = bitmapDados(DADOS_GFX, GFX_ITEM_ESCADA);
+    j.bmpMonumentoOff = bitmapDados(DADOS_GFX, GFX_MONUMENTO_OFF);
+    j.bmpMonumentoOn = bitmapDados(DADOS_GFX, GFX_MONUMENTO_ON);
+    j.bmpFundo = bitmapDados(DADOS_CENARIO, CEN_FUNDO);
+    j.bmpParedeFalsa = bitmapDados(DADOS_CENARIO, CEN_PAREDE_FALSA);
+    j.bmpParedeFalsa2 = bitmapDados(DADOS_CENARIO, CEN_PAREDE_FALSA2);
+    j.bmpTempo = bitmapDados(DADOS_GUI, GUI_TEMPO);
+    j.bmpTempoCritico = bitmapDados(DADOS_GUI, GUI_TEMPO_CRITICO);
+    j.bmpFrase1 = bitmapDados(DADOS_GUI, GUI_FRASE1);
+    j.bmpProgressoSalvo = bitmapDados(DADOS_GUI, GUI_PROGRESSO_SALVO);
+    j.bmpSetinha = bitmapDados(DADOS_GUI, GUI_SETINHA);
+    j.bmpGasporMorto = bitmapDados(DADOS_GASPOR, GASPOR_MORTO);
 }
 
 }  // namespace
