@@ -125,7 +125,7 @@ void umQuadro(benchmark::State& state, bool noPrimeiroBloco, short bloco) {
         j.pausaEngineProtag = false;
         j.Olek->morreu = false;
         j.Olek->emEspinhos = false;
-        _G_contagemRegressivaFase = 1501;
+        _G_contagemRegressivaFase = CONTAGEM_INICIAL;
         _G_telaAtual = TELA_JOGO;
         if (noPrimeiroBloco) {
             abreBalao(j);

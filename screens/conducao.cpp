@@ -128,11 +128,10 @@ ResultadoConducao conduzJogo(const Conducao& c) {
     inicioDaConducao = 100000;
 
     _G_unicaFase.gera(c.sorteioFacil, c.sorteioMedia, c.sorteioDificil);
+    reiniciaProgresso();
     _G_checkpointParaFase = c.checkpoint;
     _G_relogioCheckpoint = c.relogioCheckpoint;
     _G_lembraEscada2 = c.lembraEscada2;
-    _G_jaMostrouTextoPrimeiroItem = false;
-    _G_contagemRegressivaFase = 1501;
     _G_telaAtual = TELA_JOGO;
     GravadorSom somAntes = gravadorSom;
     gravadorSom = semSom;

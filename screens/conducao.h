@@ -21,7 +21,7 @@ struct TeclasNoTempo {
 
 struct Conducao {
     char checkpoint = 0;          // _G_checkpointParaFase of the first visit
-    int relogioCheckpoint = 1501; // _G_relogioCheckpoint
+    int relogioCheckpoint = CONTAGEM_INICIAL; // _G_relogioCheckpoint
     bool lembraEscada2 = false;
     // The three draws of the map (easy, medium, hard part), each in [0, 1].
     double sorteioFacil = 0.1, sorteioMedia = 0.1, sorteioDificil = 0.1;

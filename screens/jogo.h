@@ -138,7 +138,7 @@ struct RestauroCheckpoint {
     bool primeiroItemMostrado;
     short etapa;          // first stage: ET_MUSICA1 or ET_MUSICA2
     unsigned atraso;      // ms of black before it
-    bool relogioSalvo;    // countdown from _G_relogioCheckpoint, else 1501
+    bool relogioSalvo;    // countdown from _G_relogioCheckpoint, else CONTAGEM_INICIAL
 };
 // The row of checkpoint c (0 to 18). Row 18's ladder depends on
 // _G_lembraEscada2, which restauraCheckpoint applies.
@@ -147,8 +147,6 @@ const RestauroCheckpoint& restauroDoCheckpoint(int c);
 void restauraCheckpoint(Jogo& j, unsigned long agora);
 
 // --- Stages (jogo_etapas.cpp), in frame order ---------------------------
-
-const int CONTAGEM_INICIAL = 1501;  // 25 minutes and 1 second
 
 // At the start of a frame: starting, feeding and muting the stage's music.
 void musicaDaEtapa(Jogo& j);

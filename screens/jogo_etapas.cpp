@@ -104,10 +104,7 @@ void passaAdiante(Jogo& j) {
     if (j.fimDaFase) {
         _G_telaAtual = TELA_FINAL;
         _G_config.zerou = true;
-        _G_checkpointParaFase = NENHUM_CHECKPOINT;
-        _G_contagemRegressivaFase = CONTAGEM_INICIAL;
-        _G_lembraEscada2 = false;
-        _G_jaMostrouTextoPrimeiroItem = false;
+        reiniciaProgresso();
     }
 }
 

@@ -1,7 +1,16 @@
 #include "screens/progresso.h"
 
-char _G_checkpointParaFase = 0;
+#include "level/fase.h"
+
+char _G_checkpointParaFase = NENHUM_CHECKPOINT;
 bool _G_lembraEscada2 = false;
-int _G_relogioCheckpoint = 1501;
-int _G_contagemRegressivaFase = 1501;
+int _G_relogioCheckpoint = CONTAGEM_INICIAL;
+int _G_contagemRegressivaFase = CONTAGEM_INICIAL;
 bool _G_jaMostrouTextoPrimeiroItem = false;
+
+void reiniciaProgresso() {
+    _G_checkpointParaFase = NENHUM_CHECKPOINT;
+    _G_contagemRegressivaFase = CONTAGEM_INICIAL;
+    _G_lembraEscada2 = false;
+    _G_jaMostrouTextoPrimeiroItem = false;
+}
