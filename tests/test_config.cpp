@@ -1,8 +1,14 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/auxiliar.h"
 #include "frame/config.h"
@@ -88,6 +94,100 @@ TEST_F(ArquivoConfig, SalvaEscreveSoZeroEUm) {
         salvaConfig();
         EXPECT_EQ(leArquivo(ARQUIVO_CONFIG), c.bytes) << c.telaCheia << c.zerou;
     }
+}
+
+// The names in the working folder, sorted.
+std::vector<std::string> arquivosDaPasta() {
+    std::vector<std::string> nomes;
+    if (DIR* d = opendir(".")) {
+        while (dirent* e = readdir(d)) {
+            const std::string n = e->d_name;
+            if (n != "." && n != "..") nomes.push_back(n);
+        }
+        closedir(d);
+    }
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+mode_t permissoes(const char* caminho) {
+    struct stat st {};
+    return stat(caminho, &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Runs `corpo` in a child process and returns its wait status.
+int noProcessoFilho(const std::function<void()>& corpo) {
+    const pid_t filho = fork();
+    if (filho == 0) {
+        corpo();
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(filho, &status, 0);
+    return status;
+}
+
+TEST_F(ArquivoConfig, SalvaMantemPermissoesENaoDeixaTemporario) {
+    escreveArquivo(ARQUIVO_CONFIG, std::string("\0\0", 2));
+    ASSERT_EQ(chmod(ARQUIVO_CONFIG, 0640), 0);
+    _G_config.telaCheia = true;
+    _G_config.zerou = true;
+    salvaConfig();
+    EXPECT_EQ(leArquivo(ARQUIVO_CONFIG), std::string("\1\1", 2));
+    EXPECT_EQ(permissoes(ARQUIVO_CONFIG), 0640u);
+    EXPECT_EQ(arquivosDaPasta(), std::vector<std::string>{ARQUIVO_CONFIG});
+}
+
+TEST_F(ArquivoConfig, EscritaQueFalhaDeixaOArquivoAntigo) {
+    // With a file-size limit of 0 nothing can be written: the old two bytes
+    // stay, no temporary file is left, and the limit's signal does not end
+    // the program.
+    escreveArquivo(ARQUIVO_CONFIG, std::string("\0\1", 2));
+    const int status = noProcessoFilho([] {
+        const rlimit zero{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &zero) != 0) _exit(2);
+        _G_config.telaCheia = true;
+        _G_config.zerou = false;
+        salvaConfig();
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(leArquivo(ARQUIVO_CONFIG), std::string("\0\1", 2));
+    EXPECT_EQ(arquivosDaPasta(), std::vector<std::string>{ARQUIVO_CONFIG});
+}
+
+TEST_F(ArquivoConfig, PrimeiraExecucaoSemEspacoNaoDeixaArquivo) {
+    // The first run's empty file cannot be made either: start values, no file.
+    const int status = noProcessoFilho([] {
+        const rlimit zero{0, 0};
+        if (setrlimit(RLIMIT_FSIZE, &zero) != 0) _exit(2);
+        _G_config.telaCheia = true;
+        carregaConfig();
+        _exit(_G_config.telaCheia ? 0 : 3);
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(arquivosDaPasta().empty());
+}
+
+TEST_F(ArquivoConfig, ArquivoSomenteLeituraNaoESubstituido) {
+    // A read-only file in a folder that can be written: renaming a new file
+    // over it would replace it, so it is left as it is. A privileged user may
+    // write any file, so the child gives up its privileges first.
+    escreveArquivo(ARQUIVO_CONFIG, std::string("\0\1", 2));
+    ASSERT_EQ(chmod(ARQUIVO_CONFIG, 0444), 0);
+    ASSERT_EQ(chmod(".", 0777), 0);
+    const int status = noProcessoFilho([] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        _G_config.telaCheia = true;
+        _G_config.zerou = true;
+        salvaConfig();
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "could not drop privileges";
+    EXPECT_EQ(leArquivo(ARQUIVO_CONFIG), std::string("\0\1", 2));
+    EXPECT_EQ(permissoes(ARQUIVO_CONFIG), 0444u);
+    EXPECT_EQ(arquivosDaPasta(), std::vector<std::string>{ARQUIVO_CONFIG});
 }
 
 TEST_F(ArquivoConfig, IdaEVoltaDepoisDeBytesEstranhos) {
