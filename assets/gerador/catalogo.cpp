@@ -18,8 +18,6 @@ namespace ger {
 
 namespace {
 
-constexpr float PI = 3.14159265f;
-
 std::vector<Quadro> um(BITMAP* b, int hotx = -1, int hoty = -1) { return {{b, hotx, hoty}}; }
 Figura unica(const std::string& nome, std::function<BITMAP*()> f) {
     return {nome, false, [f] { return um(f()); }};

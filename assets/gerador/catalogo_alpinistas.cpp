@@ -10,8 +10,6 @@ namespace ger {
 
 namespace {
 
-constexpr float PI = 3.14159265f;
-
 // A frame canvas and its hot spot.
 struct Tela {
     int w, h, hotx, hoty;
