@@ -6,7 +6,7 @@
 // ice is bright on its upper-left side and dark on its lower-right; dark
 // outlines on props so they read on snow; hard pixel edges, and nothing
 // blended into the mask colour.
-#include "assets/gerador/catalogo.h"
+#include "assets/gerador/figuras_tabela.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "assets/gerador/catalogo.h"
+#include "assets/gerador/figuras_tabela.h"
 #include "assets/gerador/fontes.h"
 #include "assets/gerador/pintura.h"
 #include "assets/gerador/sons.h"

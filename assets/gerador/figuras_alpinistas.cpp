@@ -2,7 +2,7 @@
 // per frame. The frames face right; the game mirrors them about the feet.
 #include <cmath>
 
-#include "assets/gerador/catalogo.h"
+#include "assets/gerador/figuras_tabela.h"
 #include "assets/gerador/figuras.h"
 #include "assets/gerador/pintura.h"
 

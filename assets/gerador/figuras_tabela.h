@@ -1,8 +1,8 @@
 // The table of every picture of "resources.dat": per archive entry, its items
 // in index order, each with the function that draws it. A later art pass can
 // replace one drawing at a time without touching the layout.
-#ifndef VYRN_GERADOR_CATALOGO_H
-#define VYRN_GERADOR_CATALOGO_H
+#ifndef VYRN_GERADOR_FIGURAS_TABELA_H
+#define VYRN_GERADOR_FIGURAS_TABELA_H
 
 #include <allegro.h>
 
