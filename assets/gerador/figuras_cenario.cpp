@@ -1,4 +1,4 @@
-// Entry DADOS_CENARIO (scenery and terrain): one drawing function per item.
+// The scenery and terrain entry (DADOS_CENARIO): one drawing function per item.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -6,6 +6,7 @@
 #include "assets/gerador/figuras_comum.h"
 #include "assets/gerador/figuras_tabela.h"
 #include "assets/gerador/pintura.h"
+#include "frame/recursos.h"
 
 namespace ger {
 
@@ -653,43 +654,46 @@ BITMAP* bordaRocha() {
 }  // namespace
 
 std::vector<Figura> figurasCenario() {
-    std::vector<Figura> v;
-    const int tamanhos[6][2] = {{16, 14}, {20, 18}, {14, 16}, {18, 14}, {22, 20}, {16, 18}};
-    for (int i = 0; i < 6; ++i)
-        v.push_back(unica("detrito" + std::to_string(i + 1),
-                          [=] { return pedra(tamanhos[i][0], tamanhos[i][1], 200 + static_cast<uint32_t>(i)); }));
-    v.push_back(unica("espinhos", espinhos));
-    const int flocos[5] = {7, 5, 5, 3, 2};
-    for (int i = 0; i < 5; ++i) v.push_back(unica("floco" + std::to_string(i + 1), [=] { return floco(flocos[i]); }));
-    v.push_back(unica("fundo", fundo));
-    v.push_back({"bordagelo", true, [] {
-                     std::vector<Quadro> q;
-                     for (int i = 0; i < 3; ++i) q.push_back({bordaGelo(i), 0, 4});
-                     return q;
-                 }});
-    v.push_back({"chaogelo", true, [] {
-                     std::vector<Quadro> q;
-                     for (int i = 0; i < 3; ++i) q.push_back({chaoGelo(i), 0, 4});
-                     return q;
-                 }});
-    const int cacos[5][2] = {{9, 7}, {7, 6}, {11, 8}, {6, 5}, {8, 9}};
-    for (int i = 0; i < 5; ++i)
-        v.push_back(unica("caco" + std::to_string(i + 1),
-                          [=] { return caco(cacos[i][0], cacos[i][1], 300 + static_cast<uint32_t>(i)); }));
-    v.push_back(unica("mancha1", [] { return mancha(22, 12, 401); }));
-    v.push_back(unica("mancha2", [] { return mancha(18, 10, 402); }));
-    v.push_back(unica("mancha3", [] { return mancha(14, 9, 403); }));
-    v.push_back(unica("paredefalsa", [] { return paredeFalsa(46, 113, 501); }));
-    v.push_back(unica("paredefalsa2", [] { return paredeFalsa(55, 80, 502); }));
-    v.push_back(unica("padraorocha", padraoRocha));
-    v.push_back(unica("bordarocha", bordaRocha));
-    v.push_back(unica("texturachao", [] { return faixaChao(64, 40, 6, 602, ROCHA, 3, false); }));
-    v.push_back(unica("viga", viga));
-    v.push_back(unica("texturaneve", padraoMontanha));
-    v.push_back(unica("paredeDir", [] { return parede(true); }));
-    v.push_back(unica("paredeEsq", [] { return parede(false); }));
-    v.push_back(unica("teto", teto));
-    return v;
+    Itens v(CEN_NUM_ITENS);
+    const int tamanhos[CEN_NUM_DETRITOS][2] = {{16, 14}, {20, 18}, {14, 16}, {18, 14}, {22, 20}, {16, 18}};
+    for (int i = 0; i < CEN_NUM_DETRITOS; ++i)
+        v.poe(CEN_DETRITO1 + i, unica("detrito" + std::to_string(i + 1), [=] {
+            return pedra(tamanhos[i][0], tamanhos[i][1], 200 + static_cast<uint32_t>(i));
+        }));
+    v.poe(CEN_ESPINHOS, unica("espinhos", espinhos));
+    const int flocos[CEN_NUM_FLOCOS] = {7, 5, 5, 3, 2};
+    for (int i = 0; i < CEN_NUM_FLOCOS; ++i)
+        v.poe(CEN_FLOCO1 + i, unica("floco" + std::to_string(i + 1), [=] { return floco(flocos[i]); }));
+    v.poe(CEN_FUNDO, unica("fundo", fundo));
+    v.poe(CEN_GELO, {"bordagelo", true, [] {
+        std::vector<Quadro> q;
+        for (int i = 0; i < 3; ++i) q.push_back({bordaGelo(i), 0, 4});
+        return q;
+    }});
+    v.poe(CEN_GELO2, {"chaogelo", true, [] {
+        std::vector<Quadro> q;
+        for (int i = 0; i < 3; ++i) q.push_back({chaoGelo(i), 0, 4});
+        return q;
+    }});
+    const int cacos[CEN_NUM_CACOS][2] = {{9, 7}, {7, 6}, {11, 8}, {6, 5}, {8, 9}};
+    for (int i = 0; i < CEN_NUM_CACOS; ++i)
+        v.poe(CEN_CACO1 + i, unica("caco" + std::to_string(i + 1), [=] {
+            return caco(cacos[i][0], cacos[i][1], 300 + static_cast<uint32_t>(i));
+        }));
+    v.poe(CEN_MANCHA1, unica("mancha1", [] { return mancha(22, 12, 401); }));
+    v.poe(CEN_MANCHA2, unica("mancha2", [] { return mancha(18, 10, 402); }));
+    v.poe(CEN_MANCHA3, unica("mancha3", [] { return mancha(14, 9, 403); }));
+    v.poe(CEN_PAREDE_FALSA, unica("paredefalsa", [] { return paredeFalsa(46, 113, 501); }));
+    v.poe(CEN_PAREDE_FALSA2, unica("paredefalsa2", [] { return paredeFalsa(55, 80, 502); }));
+    v.poe(CEN_PADRAO_ROCHA, unica("padraorocha", padraoRocha));
+    v.poe(CEN_BORDA, unica("bordarocha", bordaRocha));
+    v.poe(CEN_CHAO, unica("texturachao", [] { return faixaChao(64, 40, 6, 602, ROCHA, 3, false); }));
+    v.poe(CEN_EQUILIBRIO, unica("viga", viga));
+    v.poe(CEN_TEXTURA_NEVE, unica("texturaneve", padraoMontanha));
+    v.poe(CEN_PAREDE_DIR, unica("paredeDir", [] { return parede(true); }));
+    v.poe(CEN_PAREDE_ESQ, unica("paredeEsq", [] { return parede(false); }));
+    v.poe(CEN_TETO, unica("teto", teto));
+    return std::move(v).lista();
 }
 
 }  // namespace ger

@@ -1,4 +1,4 @@
-// Entry DADOS_GUI (the interface): one drawing function per item.
+// The interface entry (DADOS_GUI): one drawing function per item.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -7,6 +7,7 @@
 #include "assets/gerador/figuras_comum.h"
 #include "assets/gerador/figuras_tabela.h"
 #include "assets/gerador/pintura.h"
+#include "frame/recursos.h"
 
 namespace ger {
 
@@ -497,53 +498,58 @@ BITMAP* frase(const std::string& s) {
 }  // namespace
 
 std::vector<Figura> figurasGui() {
-    std::vector<Figura> v;
-    auto com = [&v](const std::string& nome, std::function<BITMAP*()> f, int hx, int hy) {
-        v.push_back({nome, false, [f, hx, hy] {
-                         BITMAP* b = f();
-                         return um(b, hx < 0 ? b->w / 2 : hx, hy < 0 ? b->h / 2 : hy);
-                     }});
+    Itens v(GUI_NUM_FIGURAS);
+    // A picture with a hot spot (-1: the picture's centre on that axis).
+    auto com = [](const std::string& nome, std::function<BITMAP*()> f, int hx, int hy) -> Figura {
+        return {nome, false, [f, hx, hy] {
+            BITMAP* b = f();
+            return um(b, hx < 0 ? b->w / 2 : hx, hy < 0 ? b->h / 2 : hy);
+        }};
     };
-    v.push_back(unica("homenagem", homenagem));                                  // 0
-    v.push_back(unica("tempo", [] { return placaRelogio(false); }));             // 1
-    v.push_back(unica("tempocritico", [] { return placaRelogio(true); }));       // 2
-    com("barra", barraEquilibrio, 3, 23);                                        // 3
-    com("marcador", marcador, 5, 2);                                             // 4
-    v.push_back(unica("frase1", [] { return frase("You reached Gaspor."); }));              // 5
-    v.push_back(unica("frase2", [] { return frase("No one is left behind."); }));           // 6
-    for (int i = 0; i < 3; ++i) {                                                 // 7-12
-        com("icone" + std::to_string(i) + "off", [i] { return icone(i, false); }, 8, 8);
-        com("icone" + std::to_string(i) + "on", [i] { return icone(i, true); }, 8, 8);
+    v.poe(GUI_HOMENAGEM, unica("homenagem", homenagem));
+    v.poe(GUI_TEMPO, unica("tempo", [] { return placaRelogio(false); }));
+    v.poe(GUI_TEMPO_CRITICO, unica("tempocritico", [] { return placaRelogio(true); }));
+    v.poe(GUI_BARRA, com("barra", barraEquilibrio, 3, 23));
+    v.poe(GUI_MARCADOR, com("marcador", marcador, 5, 2));
+    v.poe(GUI_FRASE1, unica("frase1", [] { return frase("You reached Gaspor."); }));
+    v.poe(GUI_FRASE2, unica("frase2", [] { return frase("No one is left behind."); }));
+    // The key, the ladder and the ice axe, unlit and lit.
+    const int icones[3][2] = {{GUI_ICONE_CHAVE_OFF, GUI_ICONE_CHAVE_ON},
+                              {GUI_ICONE_ESCADA_OFF, GUI_ICONE_ESCADA_ON},
+                              {GUI_ICONE_PIOLET_OFF, GUI_ICONE_PIOLET_ON}};
+    for (int i = 0; i < 3; ++i) {
+        v.poe(icones[i][0], com("icone" + std::to_string(i) + "off", [i] { return icone(i, false); }, 8, 8));
+        v.poe(icones[i][1], com("icone" + std::to_string(i) + "on", [i] { return icone(i, true); }, 8, 8));
     }
-    v.push_back(unica("comandos", comandos));                                    // 13
-    v.push_back(unica("telacheiaoff", [] { return item("Full screen", false, 120); }));  // 14
-    v.push_back(unica("telacheiaon", [] { return item("Full screen", true, 120); }));    // 15
-    v.push_back(unica("voltaroff", [] { return item("Back", false, 60); }));             // 16
-    v.push_back(unica("voltaron", [] { return item("Back", true, 60); }));               // 17
-    com("logo", logo, -1, -1);                                                   // 18
-    v.push_back(unica("cursor", cursor));                                        // 19
-    v.push_back(unica("nao", [] { return valor("No", false); }));                 // 20
-    v.push_back(unica("progressosalvo", [] {                                     // 21
+    v.poe(GUI_COMANDOS, unica("comandos", comandos));
+    v.poe(GUI_TELA_CHEIA_OFF, unica("telacheiaoff", [] { return item("Full screen", false, 120); }));
+    v.poe(GUI_TELA_CHEIA_ON, unica("telacheiaon", [] { return item("Full screen", true, 120); }));
+    v.poe(GUI_VOLTAR_OFF, unica("voltaroff", [] { return item("Back", false, 60); }));
+    v.poe(GUI_VOLTAR_ON, unica("voltaron", [] { return item("Back", true, 60); }));
+    v.poe(GUI_LOGO, com("logo", logo, -1, -1));
+    v.poe(GUI_CURSOR, unica("cursor", cursor));
+    v.poe(GUI_NAO, unica("nao", [] { return valor("No", false); }));
+    v.poe(GUI_PROGRESSO_SALVO, unica("progressosalvo", [] {
         return letreiro(Face::SansNegrito, 13, "Progress saved", cor(236, 244, 255), cor(150, 200, 240), TINTA, 0, 20);
     }));
-    v.push_back(unica("rostoolek", [] { return rosto(roupaOlek(), false, 42, 50); }));         // 22
-    v.push_back(unica("rostoolekn", [] { return rosto(roupaOlek(), true, 42, 50); }));         // 23
-    v.push_back(unica("rostochave", [] { return medalhao(40); }));                                   // 24
-    v.push_back(unica("rostogaspor", [] { return rosto(roupaGaspor(), false, 40, 46); }));    // 25
-    v.push_back(unica("rostogaspn", [] { return rosto(roupaGaspor(), true, 40, 46); }));      // 26
+    v.poe(GUI_ROSTO_OLEK, unica("rostoolek", [] { return rosto(roupaOlek(), false, 42, 50); }));
+    v.poe(GUI_ROSTO_OLEK_NERVOSO, unica("rostoolekn", [] { return rosto(roupaOlek(), true, 42, 50); }));
+    v.poe(GUI_ROSTO_CHAVE, unica("rostochave", [] { return medalhao(40); }));
+    v.poe(GUI_ROSTO_GASPOR, unica("rostogaspor", [] { return rosto(roupaGaspor(), false, 40, 46); }));
+    v.poe(GUI_ROSTO_GASPOR_NERVOSO, unica("rostogaspn", [] { return rosto(roupaGaspor(), true, 40, 46); }));
     // Menu items: each pair as wide as the slot that centres it on x 200.
-    v.push_back(unica("creditosoff", [] { return item("Credits", false, 94); }));   // 27
-    v.push_back(unica("creditoson", [] { return item("Credits", true, 94); }));     // 28
-    v.push_back(unica("iniciaroff", [] { return item("Start", false, 34); }));      // 29
-    v.push_back(unica("iniciaron", [] { return item("Start", true, 34); }));        // 30
-    v.push_back(unica("opcoesoff", [] { return item("Options", false, 72); }));     // 31
-    v.push_back(unica("opcoeson", [] { return item("Options", true, 72); }));       // 32
-    v.push_back(unica("sairoff", [] { return item("Exit", false, 40); }));          // 33
-    v.push_back(unica("sairon", [] { return item("Exit", true, 40); }));            // 34
-    v.push_back(unica("setinha", setinha));                                         // 35
-    v.push_back(unica("sim", [] { return valor("Yes", true); }));                  // 36
-    com("caixa", caixa, 15, 5);                                                     // 37
-    return v;
+    v.poe(GUI_CREDITOS_OFF, unica("creditosoff", [] { return item("Credits", false, 94); }));
+    v.poe(GUI_CREDITOS_ON, unica("creditoson", [] { return item("Credits", true, 94); }));
+    v.poe(GUI_INICIAR_OFF, unica("iniciaroff", [] { return item("Start", false, 34); }));
+    v.poe(GUI_INICIAR_ON, unica("iniciaron", [] { return item("Start", true, 34); }));
+    v.poe(GUI_OPCOES_OFF, unica("opcoesoff", [] { return item("Options", false, 72); }));
+    v.poe(GUI_OPCOES_ON, unica("opcoeson", [] { return item("Options", true, 72); }));
+    v.poe(GUI_SAIR_OFF, unica("sairoff", [] { return item("Exit", false, 40); }));
+    v.poe(GUI_SAIR_ON, unica("sairon", [] { return item("Exit", true, 40); }));
+    v.poe(GUI_SETINHA, unica("setinha", setinha));
+    v.poe(GUI_SIM, unica("sim", [] { return valor("Yes", true); }));
+    v.poe(GUI_CAIXA, com("caixa", caixa, 15, 5));
+    return std::move(v).lista();
 }
 
 }  // namespace ger

@@ -1,4 +1,5 @@
-// Entry DADOS_GFX (game pictures and effects): one drawing function per item.
+// The game pictures and effects entry (DADOS_GFX): one drawing function per
+// item.
 #include <algorithm>
 #include <cmath>
 
@@ -6,6 +7,7 @@
 #include "assets/gerador/figuras_comum.h"
 #include "assets/gerador/figuras_tabela.h"
 #include "assets/gerador/pintura.h"
+#include "frame/recursos.h"
 
 namespace ger {
 
@@ -307,22 +309,22 @@ BITMAP* medalhao(int d) {
 }
 
 std::vector<Figura> figurasGfx() {
-    return {
-        unica("bloodsplash", respingo),
-        unica("extra", garrafa),
-        {"deathblood", true, sangueMorte},
-        {"delta", true, bandeirinha},
-        unica("escada", [] { return escada(84, 8); }),
-        unica("itemchave", [] { return medalhao(10); }),
-        unica("itemescada", [] { return escada(36, 10); }),
-        // The menu's packs come with the climbers' own clothes and pack colours.
-        unica("mochilaolek", [] { return desenhaMochilaMenu(roupaOlek()); }),
-        unica("mochilagaspor", [] { return desenhaMochilaMenu(roupaGaspor()); }),
-        unica("monumentooff", [] { return monumento(false); }),
-        unica("monumentoon", [] { return monumento(true); }),
-        {"snowhardhit", true, nuvemNeve},
-        {"snowpiolet", true, sprayPiolet},
-    };
+    Itens v(GFX_NUM_ITENS);
+    v.poe(GFX_BLOODSPLASH, unica("bloodsplash", respingo));
+    v.poe(GFX_EXTRA, unica("extra", garrafa));
+    v.poe(GFX_DEATHBLOOD, {"deathblood", true, sangueMorte});
+    v.poe(GFX_DELTA, {"delta", true, bandeirinha});
+    v.poe(GFX_ESCADA, unica("escada", [] { return escada(84, 8); }));
+    v.poe(GFX_ITEM_CHAVE, unica("itemchave", [] { return medalhao(10); }));
+    v.poe(GFX_ITEM_ESCADA, unica("itemescada", [] { return escada(36, 10); }));
+    // The menu's packs come with the climbers' own clothes and pack colours.
+    v.poe(GFX_MOCHILA_OLEK, unica("mochilaolek", [] { return desenhaMochilaMenu(roupaOlek()); }));
+    v.poe(GFX_MOCHILA_GASPOR, unica("mochilagaspor", [] { return desenhaMochilaMenu(roupaGaspor()); }));
+    v.poe(GFX_MONUMENTO_OFF, unica("monumentooff", [] { return monumento(false); }));
+    v.poe(GFX_MONUMENTO_ON, unica("monumentoon", [] { return monumento(true); }));
+    v.poe(GFX_SNOWHARDHIT, {"snowhardhit", true, nuvemNeve});
+    v.poe(GFX_SNOWPIOLET, {"snowpiolet", true, sprayPiolet});
+    return std::move(v).lista();
 }
 
 }  // namespace ger

@@ -334,6 +334,7 @@ Objeto entrada(int id, const std::string& nome, const std::vector<Figura>& figur
         char pre[24];
         std::snprintf(pre, sizeof pre, "%02zu_", i);
         const Figura& f = figuras[i];
+        if (!f.desenha) falha(nome + " item " + std::to_string(i) + " has no picture");
         std::vector<Quadro> qs = f.desenha();
         confereItem(id, static_cast<int>(i), f, qs.size());
         const std::string base = nome + pre + f.nome;
