@@ -27,8 +27,6 @@ Roupa roupaGaspor() {
 
 namespace {
 
-constexpr float PI = 3.14159265f;
-
 // Body measures (pixels): 47 px from the soles to the top of the cap,
 // outline included.
 constexpr float COXA = 9.3f, CANELA = 9.1f, TRONCO = 12.6f, BRACO = 7.4f, ANTEBRACO = 6.8f;

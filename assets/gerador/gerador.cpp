@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "assets/gerador/catalogo.h"
+#include "assets/gerador/figuras_tabela.h"
 #include "assets/gerador/fontes.h"
 #include "assets/gerador/pintura.h"
 #include "assets/gerador/sons.h"
@@ -334,6 +334,7 @@ Objeto entrada(int id, const std::string& nome, const std::vector<Figura>& figur
         char pre[24];
         std::snprintf(pre, sizeof pre, "%02zu_", i);
         const Figura& f = figuras[i];
+        if (!f.desenha) falha(nome + " item " + std::to_string(i) + " has no picture");
         std::vector<Quadro> qs = f.desenha();
         confereItem(id, static_cast<int>(i), f, qs.size());
         const std::string base = nome + pre + f.nome;
@@ -410,19 +411,23 @@ int main(int argc, char** argv) {
     if (ec) falha("cannot copy " + ttfAbertura);
 
     std::printf("resources.dat:\n");
-    Objeto raiz = arquivo("resources", {
-        entrada(DADOS_OLEK, "olek", figurasOlek()),
-        amostras(),
-        entrada(DADOS_CENARIO, "cenario", figurasCenario()),
-        // Balloon text: printable ASCII, 12 px line, narrow enough for 49
-        // characters in 348 px.
-        fonte({ttf, 10, 32, 126, 12, 9, 0}, "FONTALTEMPESTA"),
-        // Gauge and clock digits: 6 px cells, 8 px tall.
-        fonte({caminhoFace(Face::MonoNegrito), 10, '0', '9', 8, 8, 6}, "FONTO2"),
-        entrada(DADOS_GFX, "gfx", figurasGfx()),
-        entrada(DADOS_GUI, "gui", figurasGui(), {{Objeto::Tipo::Dados, "tempestaseven", "", -1, -1, {}}}, "GUI"),
-        entrada(DADOS_GASPOR, "gaspor", figurasGaspor()),
-    });
+    std::vector<Objeto> entradas(DADOS_NUM_ENTRADAS);
+    entradas[DADOS_OLEK] = entrada(DADOS_OLEK, "olek", figurasOlek());
+    entradas[DADOS_AUDIO] = amostras();
+    entradas[DADOS_CENARIO] = entrada(DADOS_CENARIO, "cenario", figurasCenario());
+    // Balloon text: printable ASCII, 12 px line, narrow enough for 49
+    // characters in 348 px.
+    entradas[DADOS_FONTALTEMPESTA] = fonte({ttf, 10, 32, 126, 12, 9, 0}, "FONTALTEMPESTA");
+    // Gauge and clock digits: 6 px cells, 8 px tall.
+    entradas[DADOS_FONTO2] = fonte({caminhoFace(Face::MonoNegrito), 10, '0', '9', 8, 8, 6}, "FONTO2");
+    entradas[DADOS_GFX] = entrada(DADOS_GFX, "gfx", figurasGfx());
+    // The interface's TrueType font comes after its pictures.
+    static_assert(GUI_TEMPESTASEVEN == GUI_NUM_FIGURAS && GUI_NUM_ITENS == GUI_NUM_FIGURAS + 1,
+                  "the font is the interface's last item");
+    entradas[DADOS_GUI] =
+        entrada(DADOS_GUI, "gui", figurasGui(), {{Objeto::Tipo::Dados, "tempestaseven", "", -1, -1, {}}}, "GUI");
+    entradas[DADOS_GASPOR] = entrada(DADOS_GASPOR, "gaspor", figurasGaspor());
+    Objeto raiz = arquivo("resources", std::move(entradas));
     fechaFaces();
 
     std::vector<std::vector<std::vector<Comando>>> niveis;
@@ -436,12 +441,13 @@ int main(int argc, char** argv) {
         executa(args);
     }
 
-    // A quick look before handing it over: it loads and has its 8 entries.
+    // A quick look before handing it over: it loads and has all its entries.
     const std::string pronto = trabalho + "/" + raiz.arquivo;
     DATAFILE* d = load_datafile(pronto.c_str());
     int n = 0;
     while (d && d[n].type != DAT_END) ++n;
-    if (!d || n != DADOS_NUM_ENTRADAS) falha("the packed archive does not load with its 8 entries");
+    if (!d || n != DADOS_NUM_ENTRADAS)
+        falha("the packed archive does not load with its " + std::to_string(DADOS_NUM_ENTRADAS) + " entries");
     unload_datafile(d);
 
     fs::create_directories(fs::path(saida).parent_path(), ec);

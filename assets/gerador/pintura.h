@@ -13,6 +13,8 @@
 
 namespace ger {
 
+constexpr float PI = 3.14159265f;
+
 // The mask colour: pixels of exactly this colour are transparent on screen.
 int rosa();
 int cor(int r, int g, int b);

@@ -10,7 +10,6 @@ namespace ger {
 
 namespace {
 
-constexpr float PI = 3.14159265f;
 constexpr float TAXA = static_cast<float>(TAXA_AMOSTRAS);
 
 std::vector<float> silencio(float segundos) { return std::vector<float>(static_cast<size_t>(segundos * TAXA), 0.0f); }

@@ -1,16 +1,16 @@
-// Entries 0 (Olek) and 7 (Gaspor): every animation as a list of poses keyed
-// per frame. The frames face right; the game mirrors them about the feet.
+// The climbers' entries (DADOS_OLEK, DADOS_GASPOR): every animation as a list
+// of poses keyed per frame. The frames face right; the game mirrors them
+// about the feet.
 #include <cmath>
 
-#include "assets/gerador/catalogo.h"
 #include "assets/gerador/figuras.h"
+#include "assets/gerador/figuras_tabela.h"
 #include "assets/gerador/pintura.h"
+#include "frame/recursos.h"
 
 namespace ger {
 
 namespace {
-
-constexpr float PI = 3.14159265f;
 
 // A frame canvas and its hot spot.
 struct Tela {
@@ -342,89 +342,89 @@ Pose fimEscala(int q) {
 }  // namespace
 
 std::vector<Figura> figurasOlek() {
-    return {
-        anim("ag", 3, NORMAL, [](int q) { return agachado(0.4f + 0.3f * q); }),
-        anim("aglev", 1, NORMAL, [](int) { return agachado(0.45f); }),
-        anim("agmac", 3, NORMAL, [](int q) { return bengala(agachado(0.4f + 0.3f * q), PI - 0.3f - 0.15f * q); }),
-        anim("aglevmac", 1, NORMAL, [](int) { return bengala(agachado(0.45f), PI - 0.4f); }),
-        anim("borda", 3, PENDURADO, pendurado),
-        anim("bordasobe", 8, SUBINDO, subindo),
-        anim("cai", 4, QUEDA, [](int q) { return caindo(q, false); }),
-        anim("caimac", 4, QUEDA, [](int q) { return caindo(q, true); }),
-        anim("descebeira", 5, DESCENDO, descendo),
-        {"carrega", true,
-         [] {
-             return std::vector<Quadro>{{desenhaCarregandoGaspor(0, CARREGA.w, CARREGA.h, CARREGA.hotx, CARREGA.hoty),
-                                         CARREGA.hotx, CARREGA.hoty}};
-         }},
-        anim("eqpernas", 8, PADRAO,
-             [](int q) {
-                 // Short careful steps along the line; the hip stays put so
-                 // the torso (and the ending's carrying body) sit on it.
-                 Pose p = andando(q, 0.2f, 0.6f);
-                 p.corpo = false;
-                 p.apoio = Pose::Apoio::Quadril;
-                 return p;
-             }),
-        anim("eqtronco", 3, PADRAO,
-             [](int q) {
-                 // Arms out for balance; 0 leans forward, 2 back.
-                 const float l = 0.3f * (1 - q);
-                 Pose p = corpo(l, 0, 0, 0, 0, -1.05f + 0.45f * l, 0.8f, 1.1f + 0.45f * l, -0.85f);
-                 p.cabeca = -0.5f * l;
-                 p.pernas = false;
-                 p.apoio = Pose::Apoio::Quadril;
-                 return p;
-             }),
-        anim("paredece", 8, PAREDE, naParedeDescendo),
-        anim("paredesobe", 8, PAREDE, naParede),
-        anim("paredemac", 6, PAREDEMAC, golpeParede),
-        anim("fimescala", 6, FIMESCALA, fimEscala),
-        anim("levanta", 4, DEITADO, [](int q) { return levantando(q, false); }),
-        anim("levantamac", 4, DEITADO, [](int q) { return levantando(q, true); }),
-        anim("empe", 1, NORMAL, [](int) { return emPe(); }),
-        anim("empemac", 1, NORMAL, [](int) { Pose p = emPe(); p.braco[1] = 0.3f, p.cotovelo[1] = 0.3f; return bengala(p); }),
-        anim("pisomac", 7, MACHADO, golpePiso),
-        anim("anda", 8, NORMAL, [](int q) { return andando(q, 0.46f); }),
-        anim("andamac", 8, NORMAL,
-             [](int q) {
-                 Pose p = andando(q, 0.46f);
-                 p.braco[1] = 0.3f + 0.6f * p.braco[1];
-                 p.cotovelo[1] = 0.35f;
-                 return bengala(p, PI - 0.1f - 0.5f * p.braco[1]);
-             }),
-        anim("tombo", 6, DEITADO, [](int q) { return tombo(q, false); }),
-        anim("tombomac", 6, DEITADO, [](int q) { return tombo(q, true); }),
-    };
+    Itens v(OLEK_NUM_ANIMACOES);
+    v.poe(OLEK_AGACHADO, anim("ag", 3, NORMAL, [](int q) { return agachado(0.4f + 0.3f * q); }));
+    v.poe(OLEK_AGACHADO_LEVANTA, anim("aglev", 1, NORMAL, [](int) { return agachado(0.45f); }));
+    v.poe(OLEK_AGACHADO_MAC, anim("agmac", 3, NORMAL, [](int q) {
+        return bengala(agachado(0.4f + 0.3f * q), PI - 0.3f - 0.15f * q);
+    }));
+    v.poe(OLEK_AGACHADO_LEVANTA_MAC,
+          anim("aglevmac", 1, NORMAL, [](int) { return bengala(agachado(0.45f), PI - 0.4f); }));
+    v.poe(OLEK_BORDA, anim("borda", 3, PENDURADO, pendurado));
+    v.poe(OLEK_BORDA_SOBE, anim("bordasobe", 8, SUBINDO, subindo));
+    v.poe(OLEK_CAI, anim("cai", 4, QUEDA, [](int q) { return caindo(q, false); }));
+    v.poe(OLEK_CAI_MAC, anim("caimac", 4, QUEDA, [](int q) { return caindo(q, true); }));
+    v.poe(OLEK_DESCE_BEIRA, anim("descebeira", 5, DESCENDO, descendo));
+    v.poe(OLEK_CARREGA, {"carrega", true, [] {
+        return std::vector<Quadro>{{desenhaCarregandoGaspor(0, CARREGA.w, CARREGA.h, CARREGA.hotx, CARREGA.hoty),
+                                    CARREGA.hotx, CARREGA.hoty}};
+    }});
+    v.poe(OLEK_EQUILIBRIO_PERNAS, anim("eqpernas", 8, PADRAO, [](int q) {
+        // Short careful steps along the line; the hip stays put so
+        // the torso (and the ending's carrying body) sit on it.
+        Pose p = andando(q, 0.2f, 0.6f);
+        p.corpo = false;
+        p.apoio = Pose::Apoio::Quadril;
+        return p;
+    }));
+    v.poe(OLEK_EQUILIBRIO_TRONCO, anim("eqtronco", 3, PADRAO, [](int q) {
+        // Arms out for balance; 0 leans forward, 2 back.
+        const float l = 0.3f * (1 - q);
+        Pose p = corpo(l, 0, 0, 0, 0, -1.05f + 0.45f * l, 0.8f, 1.1f + 0.45f * l, -0.85f);
+        p.cabeca = -0.5f * l;
+        p.pernas = false;
+        p.apoio = Pose::Apoio::Quadril;
+        return p;
+    }));
+    v.poe(OLEK_PAREDE_DESCE, anim("paredece", 8, PAREDE, naParedeDescendo));
+    v.poe(OLEK_PAREDE_SOBE, anim("paredesobe", 8, PAREDE, naParede));
+    v.poe(OLEK_PAREDE_MAC, anim("paredemac", 6, PAREDEMAC, golpeParede));
+    v.poe(OLEK_FIM_ESCALADA, anim("fimescala", 6, FIMESCALA, fimEscala));
+    v.poe(OLEK_LEVANTA, anim("levanta", 4, DEITADO, [](int q) { return levantando(q, false); }));
+    v.poe(OLEK_LEVANTA_MAC, anim("levantamac", 4, DEITADO, [](int q) { return levantando(q, true); }));
+    v.poe(OLEK_EM_PE, anim("empe", 1, NORMAL, [](int) { return emPe(); }));
+    v.poe(OLEK_EM_PE_MAC, anim("empemac", 1, NORMAL, [](int) {
+        Pose p = emPe();
+        p.braco[1] = 0.3f, p.cotovelo[1] = 0.3f;
+        return bengala(p);
+    }));
+    v.poe(OLEK_PISO_MAC, anim("pisomac", 7, MACHADO, golpePiso));
+    v.poe(OLEK_ANDA, anim("anda", 8, NORMAL, [](int q) { return andando(q, 0.46f); }));
+    v.poe(OLEK_ANDA_MAC, anim("andamac", 8, NORMAL, [](int q) {
+        Pose p = andando(q, 0.46f);
+        p.braco[1] = 0.3f + 0.6f * p.braco[1];
+        p.cotovelo[1] = 0.35f;
+        return bengala(p, PI - 0.1f - 0.5f * p.braco[1]);
+    }));
+    v.poe(OLEK_TOMBO, anim("tombo", 6, DEITADO, [](int q) { return tombo(q, false); }));
+    v.poe(OLEK_TOMBO_MAC, anim("tombomac", 6, DEITADO, [](int q) { return tombo(q, true); }));
+    return std::move(v).lista();
 }
 
 std::vector<Figura> figurasGaspor() {
     const Roupa g = roupaGaspor();
-    return {
-        anim("gandando", 8, NORMAL, [](int q) { return andando(q, 0.42f); }, g),
-        anim("gcai", 4, QUEDA,
-             [](int q) {
-                 // Torn off the wall on his right: tipping back, both hands
-                 // still reaching for the rock.
-                 Pose p = caindo((q + 1) % 4, false);
-                 p.tronco = -0.2f - 0.08f * q;
-                 p.braco[1] = 2.3f - 0.1f * q, p.braco[0] = 2.0f + 0.15f * (q % 2);
-                 p.cotovelo[0] = p.cotovelo[1] = 0.2f;
-                 return p;
-             },
-             g),
-        anim("gparede", 8, PAREDE, naParede, g),
-        {"gmorto", false,
-         [g] {
-             // Lying on his back in the snow, one knee up, arms flung out.
-             Pose p = corpo(0, 0.15f, 0.3f, 0.9f, 1.6f, 2.2f, 0.4f, 1.3f, 0.8f);
-             p.giro = -PI / 2;
-             p.cabeca = -0.3f;
-             p.mochila = false;
-             p.tornozelo[0] = p.tornozelo[1] = 0.8f;
-             return std::vector<Quadro>{{desenhaAlpinista(p, g, 64, 34, 56, 32)}};
-         }},
-    };
+    Itens v(GASPOR_NUM_ITENS);
+    v.poe(GASPOR_ANDANDO, anim("gandando", 8, NORMAL, [](int q) { return andando(q, 0.42f); }, g));
+    v.poe(GASPOR_CAI, anim("gcai", 4, QUEDA, [](int q) {
+        // Torn off the wall on his right: tipping back, both hands
+        // still reaching for the rock.
+        Pose p = caindo((q + 1) % 4, false);
+        p.tronco = -0.2f - 0.08f * q;
+        p.braco[1] = 2.3f - 0.1f * q, p.braco[0] = 2.0f + 0.15f * (q % 2);
+        p.cotovelo[0] = p.cotovelo[1] = 0.2f;
+        return p;
+    }, g));
+    v.poe(GASPOR_PAREDE, anim("gparede", 8, PAREDE, naParede, g));
+    v.poe(GASPOR_MORTO, {"gmorto", false, [g] {
+        // Lying on his back in the snow, one knee up, arms flung out.
+        Pose p = corpo(0, 0.15f, 0.3f, 0.9f, 1.6f, 2.2f, 0.4f, 1.3f, 0.8f);
+        p.giro = -PI / 2;
+        p.cabeca = -0.3f;
+        p.mochila = false;
+        p.tornozelo[0] = p.tornozelo[1] = 0.8f;
+        return std::vector<Quadro>{{desenhaAlpinista(p, g, 64, 34, 56, 32)}};
+    }});
+    return std::move(v).lista();
 }
 
 }  // namespace ger
