@@ -3,7 +3,7 @@
 // about the feet.
 #include <cmath>
 
-#include "assets/gerador/figuras.h"
+#include "assets/gerador/figura_posada.h"
 #include "assets/gerador/figuras_tabela.h"
 #include "assets/gerador/pintura.h"
 #include "frame/recursos.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "assets/gerador/figuras.h"
+#include "assets/gerador/figura_posada.h"
 #include "assets/gerador/figuras_comum.h"
 #include "assets/gerador/figuras_tabela.h"
 #include "assets/gerador/pintura.h"

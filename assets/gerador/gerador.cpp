@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "assets/gerador/figuras_tabela.h"
-#include "assets/gerador/fontes.h"
+#include "assets/gerador/fontes_rasterizadas.h"
 #include "assets/gerador/pintura.h"
 #include "assets/gerador/sons.h"
 #include "frame/recursos.h"

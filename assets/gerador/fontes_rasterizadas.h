@@ -1,8 +1,8 @@
 // Bitmap fonts rasterised from a TrueType face into the library's font grid
 // format (an 8-bit picture: colour 255 around every cell, 0 background, 1 ink),
 // plus the import script that tells the packer which characters they are.
-#ifndef VYRN_GERADOR_FONTES_H
-#define VYRN_GERADOR_FONTES_H
+#ifndef VYRN_GERADOR_FONTES_RASTERIZADAS_H
+#define VYRN_GERADOR_FONTES_RASTERIZADAS_H
 
 #include <string>
 

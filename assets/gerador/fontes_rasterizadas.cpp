@@ -1,4 +1,4 @@
-#include "assets/gerador/fontes.h"
+#include "assets/gerador/fontes_rasterizadas.h"
 
 #include <allegro.h>
 #include <ft2build.h>

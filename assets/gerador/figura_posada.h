@@ -4,8 +4,8 @@
 // three tones lit from the upper left, separated by dark lines and ringed by
 // a dark outline, so the frames stay crisp on snow and never touch the mask
 // colour with a blended edge.
-#ifndef VYRN_GERADOR_FIGURAS_H
-#define VYRN_GERADOR_FIGURAS_H
+#ifndef VYRN_GERADOR_FIGURA_POSADA_H
+#define VYRN_GERADOR_FIGURA_POSADA_H
 
 #include <allegro.h>
 

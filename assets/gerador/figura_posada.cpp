@@ -1,4 +1,4 @@
-#include "assets/gerador/figuras.h"
+#include "assets/gerador/figura_posada.h"
 
 #include <algorithm>
 #include <cmath>
