@@ -179,8 +179,7 @@ void quadroJogo(Jogo& j, bool* fdjogo) {
     testaMorte(j);
 
     if (negro(j.etapa)) {
-        clear_bitmap(_G_bufferTela);
-        clear_to_color(_G_bufferTela, makecol(0, 0, 0));
+        clear_bitmap(_G_bufferTela);  // black: clear_bitmap clears to 0
     } else {
         desenhaCenaJogo(j, _G_bufferTela, RLG_elapsed_time);
     }
@@ -201,6 +200,7 @@ void saiJogo(Jogo& j) {
     j.fadePretoBmp = nullptr;
     if (j.fadeVermelhoBmp) destroy_bitmap(j.fadeVermelhoBmp);
     j.fadeVermelhoBmp = nullptr;
+    j.camadaTerreno.descarta();
     // The fonts belong to the archive.
     o2font = nullptr;
     altempestafont = nullptr;
