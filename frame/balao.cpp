@@ -65,6 +65,21 @@ const Fala* falaDe(short id) {
     return &falas[id];
 }
 
+// The band under the text, made once (again if the colour depth changes)
+// and kept: it is the same picture in every frame.
+BITMAP* faixaDoBalao() {
+    static BITMAP* faixa = nullptr;
+    if (faixa && bitmap_color_depth(faixa) != get_color_depth()) {
+        destroy_bitmap(faixa);
+        faixa = nullptr;
+    }
+    if (!faixa) {
+        faixa = create_bitmap(395, 41);
+        if (faixa) clear_to_color(faixa, makecol(0, 9, 39));
+    }
+    return faixa;
+}
+
 }  // namespace
 
 TextoFala textoFala(short qualFala) {
@@ -76,12 +91,10 @@ void desenha_balao_fala(BITMAP* contexto, bool emCima, short qualFala) {
     const int yBalao = emCima ? 2 : 257;
 
     // The translucent band; if it cannot be made this frame, the frame and text still show.
-    if (BITMAP* fundoBalao = create_bitmap(395, 41)) {
-        clear_to_color(fundoBalao, makecol(0, 9, 39));
+    if (BITMAP* fundoBalao = faixaDoBalao()) {
         set_trans_blender(0, 0, 0, 165);
         draw_trans_sprite(contexto, fundoBalao, 2, yBalao);
         set_trans_blender(0, 0, 0, 255);
-        destroy_bitmap(fundoBalao);
     }
     rect(contexto, 2, yBalao, 397, yBalao + 41, makecol(0, 0, 0));
 
