@@ -1,15 +1,20 @@
 // The game screen: one frame of play (the whole frame function: stages,
-// motors, dialogue and drawing) in the busiest block of the table (the most
-// points built; also every block in turn) and in block 1
-// with the companion and a balloon, and one entry of the screen, which loads
-// its two bitmap fonts from "resources.dat". BM_Blit400x300 of the terrain
-// benchmarks is the 400x300 blit beside them in the same run.
+// motors, dialogue and drawing) in the costliest block of the table (every
+// block with content under every state of its conditions measured in turn,
+// the dearest kept), in each block and state in turn, and in block 1 with
+// the companion and a balloon; and one entry of the screen, warm and the
+// first of a fresh process. BM_Blit400x300 of the terrain benchmarks is the
+// 400x300 blit beside them in the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
@@ -89,11 +94,25 @@ void mapaCom(short bloco) {
             }
 }
 
-void poeNoBloco(Jogo& j, short bloco, double x, double y) {
+// The map's flags as a state of a block's conditions gives them: an item not
+// yet used lies where it is found.
+void poeEstado(const EstadoCondicoes& e) {
+    Fase& f = _G_unicaFase;
+    f.temParedeFalsa = e.temParedeFalsa;
+    f.chaveUsada = e.chaveUsada;
+    f.chaveDisponivel = !e.chaveUsada;
+    f.escada1Usada = e.escada1Usada;
+    f.escada1Disponivel = !e.escada1Usada;
+    f.escada2Usada = e.escada2Usada;
+    f.escada2Disponivel = !e.escada2Usada;
+}
+
+void poeNoBloco(Jogo& j, short bloco, double x, double y, const EstadoCondicoes& estado) {
     Protagonista& olek = *j.Olek;
     olek.bloco_x = static_cast<short>(_G_unicaFase.encontra(bloco, true));
     olek.bloco_y = static_cast<short>(_G_unicaFase.encontra(bloco, false));
-    olek.catalogo->carregaBloco(bloco, &_G_unicaFase, true);
+    poeEstado(estado);
+    olek.catalogo->carregaBloco(bloco, &_G_unicaFase, estado.carregaGelo);
     olek.linhaGuia = nullptr;
     olek.posx = x;
     olek.posy = y;
@@ -107,20 +126,40 @@ void abreBalao(Jogo& j) {
     j.pausaEngineProtag = true;
 }
 
-// A visit in play from the given place; then frames, one per iteration, at
-// a 14 ms step. When the visit leaves play (a fall, a death) it is put back,
-// outside the timing.
-void umQuadro(benchmark::State& state, bool noPrimeiroBloco, short bloco) {
-    preparaUmaVez();
-    mapaCom(bloco);
-    const short emJogo = noPrimeiroBloco ? ET_ESPERA1 : ET_ESPERA2;
-    _G_checkpointParaFase = noPrimeiroBloco ? 0 : CHECKPOINT_FACIL1;
-    _G_telaAtual = TELA_JOGO;
-    RLG_elapsed_time = 100000;
+// The states of a block's conditions (one for a block without conditional
+// entries).
+std::vector<EstadoCondicoes> estadosDoBloco(short b) {
+    const LinhaTabelaBlocos* linha = linhaDoBloco(b);
+    if (!linha || linha->entradas.empty()) return {};
+    return combinacoesDaLinha(*linha);
+}
+
+const EstadoCondicoes ESTADO_INICIAL{true, true, false, false, false};
+
+// A visit in play in the given block and state, its frames 14 ms apart.
+// When it leaves play (a fall, a death, another block) the caller puts it
+// back with reentra, outside its timing.
+struct VisitaEmJogo {
     Jogo j;
-    entraJogo(j);
     bool fim = false;
-    auto recoloca = [&] {
+    bool noPrimeiroBloco;
+    short bloco;
+    EstadoCondicoes estado;
+    short emJogo;
+
+    VisitaEmJogo(bool primeiro, short b, const EstadoCondicoes& e)
+        : noPrimeiroBloco(primeiro), bloco(b), estado(e), emJogo(primeiro ? ET_ESPERA1 : ET_ESPERA2) {
+        preparaUmaVez();
+        mapaCom(bloco);
+        _G_checkpointParaFase = noPrimeiroBloco ? 0 : CHECKPOINT_FACIL1;
+        _G_telaAtual = TELA_JOGO;
+        RLG_elapsed_time = 100000;
+        entraJogo(j);
+        reentra();
+    }
+    ~VisitaEmJogo() { saiJogo(j); }
+
+    void recoloca() {
         j.etapa = emJogo;
         j.pausaEngineProtag = false;
         j.Olek->morreu = false;
@@ -130,43 +169,114 @@ void umQuadro(benchmark::State& state, bool noPrimeiroBloco, short bloco) {
         if (noPrimeiroBloco) {
             abreBalao(j);
         } else {
-            poeNoBloco(j, bloco, 200, 20);
+            poeNoBloco(j, bloco, 200, 20, estado);
         }
-    };
-    recoloca();
-    for (auto _ : state) {
+    }
+    // Put back, with the first frame after it run: the frame that enters a
+    // block pays for drawing its still terrain, not one of the frames in it.
+    void reentra() {
+        recoloca();
+        quadro();
+    }
+    bool foraDeJogo() const { return j.etapa != emJogo || j.Olek->blocoAtual() != bloco; }
+    void quadro() {
         RLG_elapsed_time = RLG_elapsed_time + 14;
         quadroJogo(j, &fim);
+    }
+};
+
+void umQuadro(benchmark::State& state, bool noPrimeiroBloco, short bloco,
+              const EstadoCondicoes& estadoBloco = ESTADO_INICIAL) {
+    VisitaEmJogo v(noPrimeiroBloco, bloco, estadoBloco);
+    for (auto _ : state) {
+        v.quadro();
         benchmark::ClobberMemory();
-        if (j.etapa != emJogo || j.Olek->blocoAtual() != bloco) {
+        if (v.foraDeJogo()) {
             state.PauseTiming();
-            recoloca();
+            v.reentra();
             state.ResumeTiming();
         }
     }
     const Carga c = cargaDoBloco(bloco);
-    state.SetLabel("block " + std::to_string(bloco) + ": " + std::to_string(c.entradas) + " entries, " +
-                   std::to_string(c.pontos) + " points");
-    saiJogo(j);
+    state.SetLabel("block " + std::to_string(bloco) + " (" + descreveEstado(estadoBloco) + "): " +
+                   std::to_string(c.entradas) + " entries, " + std::to_string(c.pontos) + " points");
 }
 
+// The costliest frame of play, found by measuring: every block with content
+// under every state of its conditions, each over a few rounds of frames, the
+// cheapest round of each kept (the least disturbed by the rest of the
+// machine), and the dearest of those chosen. Measured once per process.
+struct BlocoEEstado {
+    short bloco = BLOCO_I_1;
+    EstadoCondicoes estado = ESTADO_INICIAL;
+    double usPorQuadro = 0;
+};
+BlocoEEstado blocoMaisCaro() {
+    static bool medido = false;
+    static BlocoEEstado maisCaro;
+    if (medido) return maisCaro;
+    const int RODADAS = 5, QUADROS = 40;
+    std::vector<BlocoEEstado> medidas;
+    for (short b = 1; b < QUANT_BLOCOS; ++b) {
+        for (const EstadoCondicoes& e : estadosDoBloco(b)) {
+            VisitaEmJogo v(false, b, e);
+            for (int i = 0; i < 5; ++i) v.quadro();  // the caches settle
+            v.reentra();
+            double melhor = 1e30;
+            for (int r = 0; r < RODADAS; ++r) {
+                double total = 0;
+                for (int i = 0; i < QUADROS; ++i) {
+                    const auto t0 = std::chrono::steady_clock::now();
+                    v.quadro();
+                    total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+                    if (v.foraDeJogo()) v.reentra();
+                }
+                melhor = std::min(melhor, total / QUADROS);
+            }
+            medidas.push_back({b, e, melhor});
+        }
+    }
+    std::sort(medidas.begin(), medidas.end(),
+              [](const BlocoEEstado& a, const BlocoEEstado& b) { return a.usPorQuadro > b.usPorQuadro; });
+    std::fprintf(stderr, "dearest frames of play (us, cheapest of %d rounds of %d frames):\n", RODADAS, QUADROS);
+    for (size_t i = 0; i < medidas.size() && i < 8; ++i)
+        std::fprintf(stderr, "  block %2d (%s): %.1f\n", medidas[i].bloco, descreveEstado(medidas[i].estado).c_str(),
+                     medidas[i].usPorQuadro);
+    if (!medidas.empty()) maisCaro = medidas.front();
+    medido = true;
+    return maisCaro;
+}
+
+void BM_QuadroDeJogoBlocoMaisCaro(benchmark::State& state) {
+    const BlocoEEstado m = blocoMaisCaro();
+    umQuadro(state, false, m.bloco, m.estado);
+}
+BENCHMARK(BM_QuadroDeJogoBlocoMaisCaro)->Unit(benchmark::kMicrosecond);
+
+// The row that builds the most points: not the dearest, but kept to compare.
 void BM_QuadroDeJogoBlocoMaisCheio(benchmark::State& state) { umQuadro(state, false, blocoMaisCheio()); }
 BENCHMARK(BM_QuadroDeJogoBlocoMaisCheio)->Unit(benchmark::kMicrosecond);
 
-// Every row with content in turn (ids 1 to 73; the empty ones are skipped),
-// to find the block whose frame really costs most:
+// Every row with content (ids 1 to 73) under each state of its conditions
+// (the second argument numbers the states as combinacoesDaLinha gives them;
+// pairs without content or past the row's states are skipped):
 //   benchmarks --benchmark_filter=PorBloco
 void BM_QuadroDeJogoPorBloco(benchmark::State& state) {
     const short bloco = static_cast<short>(state.range(0));
-    if (cargaDoBloco(bloco).entradas == 0) {
-        state.SkipWithError("no content");
+    const std::vector<EstadoCondicoes> estados = estadosDoBloco(bloco);
+    const size_t n = static_cast<size_t>(state.range(1));
+    if (n >= estados.size()) {
+        state.SkipWithError(estados.empty() ? "no content" : "no such state");
         for (auto _ : state) {
         }
         return;
     }
-    umQuadro(state, false, bloco);
+    umQuadro(state, false, bloco, estados[n]);
 }
-BENCHMARK(BM_QuadroDeJogoPorBloco)->DenseRange(1, QUANT_BLOCOS - 1)->MinTime(0.05)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuadroDeJogoPorBloco)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, QUANT_BLOCOS - 1, 1), benchmark::CreateDenseRange(0, 3, 1)})
+    ->MinTime(0.05)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_QuadroDeJogoBloco1ComBalao(benchmark::State& state) { umQuadro(state, true, BLOCO_I_1); }
 BENCHMARK(BM_QuadroDeJogoBloco1ComBalao)->Unit(benchmark::kMicrosecond);
@@ -187,5 +297,21 @@ void BM_EntradaDoJogo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EntradaDoJogo)->Unit(benchmark::kMicrosecond);
+
+// The first entry of a fresh process, once: run it alone, in a process of
+// its own, e.g. benchmarks --benchmark_filter=EntradaDoJogoPrimeira.
+void BM_EntradaDoJogoPrimeira(benchmark::State& state) {
+    preparaUmaVez();
+    _G_checkpointParaFase = 0;
+    for (auto _ : state) {
+        Jogo j;
+        entraJogo(j);
+        benchmark::DoNotOptimize(o2font);
+        state.PauseTiming();
+        saiJogo(j);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EntradaDoJogoPrimeira)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

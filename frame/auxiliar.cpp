@@ -8,6 +8,8 @@ unsigned long long estadoAleatorio = 1;
 
 void semeiaAleatorio(unsigned semente) { estadoAleatorio = semente; }
 
+unsigned long long estadoDoAleatorio() { return estadoAleatorio; }
+
 // A 48-bit linear congruential generator; its top 15 bits are the draw.
 int sorteio() {
     estadoAleatorio = (estadoAleatorio * 0x5DEECE66DULL + 0xBULL) & ((1ULL << 48) - 1);

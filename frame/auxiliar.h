@@ -9,6 +9,8 @@
 // at start-up with the time.
 void semeiaAleatorio(unsigned semente);
 int sorteio();
+// Where the generator stands (two runs that drew the same numbers agree).
+unsigned long long estadoDoAleatorio();
 
 // A uniform value in [0, 1]: three draws, the third kept.
 double aleatorioUnif();

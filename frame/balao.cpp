@@ -1,5 +1,8 @@
 #include "frame/balao.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "frame/acesso_dados.h"
 #include "frame/definicoes.h"
 
@@ -67,6 +70,36 @@ const Fala* falaDe(short id) {
 
 }  // namespace
 
+void desenhaFaixaTranslucida(BITMAP* alvo, int x, int y, int w, int h, int cor, int a) {
+    if (bitmap_color_depth(alvo) != 32 || !is_memory_bitmap(alvo) || static_cast<unsigned>(cor) == MASK_COLOR_32) {
+        if (BITMAP* faixa = create_bitmap_ex(bitmap_color_depth(alvo), w, h)) {
+            clear_to_color(faixa, cor);
+            set_trans_blender(0, 0, 0, a);
+            draw_trans_sprite(alvo, faixa, x, y);
+            destroy_bitmap(faixa);
+        }
+        set_trans_blender(0, 0, 0, 255);
+        return;
+    }
+    const int x0 = std::max(x, alvo->cl), x1 = std::min(x + w, alvo->cr);
+    const int y0 = std::max(y, alvo->ct), y1 = std::min(y + h, alvo->cb);
+    // The trans blender of 32-bit colour, with its unsigned long sums: red
+    // and blue together, then green.
+    const unsigned long n = a ? static_cast<unsigned long>(a) + 1 : 0;
+    const unsigned long c = static_cast<uint32_t>(cor);
+    const unsigned long crb = c & 0xFF00FF, cg = c & 0xFF00;
+    for (int yy = y0; yy < y1; ++yy) {
+        uint32_t* linha = reinterpret_cast<uint32_t*>(alvo->line[yy]);
+        for (int xx = x0; xx < x1; ++xx) {
+            const unsigned long d = linha[xx];
+            const unsigned long rb = (crb - (d & 0xFF00FF)) * n / 256 + d;
+            const unsigned long g = (cg - (d & 0xFF00)) * n / 256 + (d & 0xFF00);
+            linha[xx] = static_cast<uint32_t>((rb & 0xFF00FF) | (g & 0xFF00));
+        }
+    }
+    set_trans_blender(0, 0, 0, 255);
+}
+
 TextoFala textoFala(short qualFala) {
     const Fala* f = falaDe(qualFala);
     return {f->linha1 ? f->linha1 : "", f->linha2 ? f->linha2 : ""};
@@ -76,13 +109,7 @@ void desenha_balao_fala(BITMAP* contexto, bool emCima, short qualFala) {
     const int yBalao = emCima ? 2 : 257;
 
     // The translucent band; if it cannot be made this frame, the frame and text still show.
-    if (BITMAP* fundoBalao = create_bitmap(395, 41)) {
-        clear_to_color(fundoBalao, makecol(0, 9, 39));
-        set_trans_blender(0, 0, 0, 165);
-        draw_trans_sprite(contexto, fundoBalao, 2, yBalao);
-        set_trans_blender(0, 0, 0, 255);
-        destroy_bitmap(fundoBalao);
-    }
+    desenhaFaixaTranslucida(contexto, 2, yBalao, 395, 41, makecol(0, 9, 39), 165);
     rect(contexto, 2, yBalao, 397, yBalao + 41, makecol(0, 0, 0));
 
     set_uformat(U_ASCII);

@@ -47,8 +47,8 @@ struct ResultadoConducao {
     unsigned long ms = 0;    // clock from the start when the run ended
 };
 
-// The archives must be loaded (_G_dados, the four musics) and the working
-// directory must hold "resources.dat" (the fonts are loaded by name).
+// The archives must be loaded (_G_dados, the four musics); the screen finds
+// its fonts in _G_dados by name.
 ResultadoConducao conduzJogo(const Conducao& c);
 
 // A script line: "DE ATE KEY..." with times in ms and key names LEFT RIGHT

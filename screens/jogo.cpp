@@ -46,11 +46,13 @@ const RestauroCheckpoint RESTAUROS[19] = {
     {BLOCO_E_7, 200, 230, ESTADO_PISO, 1, ITEM_ESCADA, 0, 0, 0, 1, 0, 1, 0, true, ET_MUSICA2, 1500, true},
 };
 
-// The bitmap fonts are loaded from the archive by object name on every entry.
-// A font the archive lacks is reported once, like a TrueType font that cannot
-// be opened, and the texts that need it are left out.
+// The bitmap fonts are found by object name in the archive loaded at
+// start-up, on every entry; they stay the archive's. A font the archive lacks
+// is reported once, like a TrueType font that cannot be opened, and the texts
+// that need it are left out.
 FONT* carregaFonteBitmap(const char** nomes) {
-    FONT* f = load_dat_font("resources.dat", nullptr, const_cast<char**>(nomes));
+    DATAFILE* objeto = _G_dados ? find_datafile_object(_G_dados, nomes[0]) : nullptr;
+    FONT* f = objeto && objeto->type == DAT_FONT ? static_cast<FONT*>(objeto->dat) : nullptr;
     if (!f) {
         caixaMensagem("Erro ao carregar fonte", std::string(nomes[0]) + " do datafile!");
         linhaSaida(std::string("Erro ao carregar fonte ") + nomes[0] + " do datafile!");
@@ -177,8 +179,7 @@ void quadroJogo(Jogo& j, bool* fdjogo) {
     testaMorte(j);
 
     if (negro(j.etapa)) {
-        clear_bitmap(_G_bufferTela);
-        clear_to_color(_G_bufferTela, makecol(0, 0, 0));
+        clear_bitmap(_G_bufferTela);  // black: clear_bitmap clears to 0
     } else {
         desenhaCenaJogo(j, _G_bufferTela, RLG_elapsed_time);
     }
@@ -199,9 +200,9 @@ void saiJogo(Jogo& j) {
     j.fadePretoBmp = nullptr;
     if (j.fadeVermelhoBmp) destroy_bitmap(j.fadeVermelhoBmp);
     j.fadeVermelhoBmp = nullptr;
-    if (o2font) destroy_font(o2font);
+    j.camadaTerreno.descarta();
+    // The fonts belong to the archive.
     o2font = nullptr;
-    if (altempestafont) destroy_font(altempestafont);
     altempestafont = nullptr;
     delete j.Gaspor;
     j.Gaspor = nullptr;

@@ -17,6 +17,7 @@
 
 #include "frame/definicoes.h"
 #include "screens/progresso.h"  // the run progress this screen keeps between visits
+#include "terrain/camada_terreno.h"
 #include "terrain/neve.h"
 
 class Protagonista;
@@ -106,7 +107,12 @@ struct Jogo {
     bool acionouCronoTexto2b = false;
     unsigned long cronoAguardaTexto2b = 0;
 
-    // Drawing (jogo_desenho.cpp).
+    // Drawing (jogo_desenho.cpp). The block's still terrain is kept in a
+    // layer drawn again only when the terrain changes; without
+    // terrenoEmCamada every piece is drawn straight in every frame (the same
+    // picture, at the old cost).
+    CamadaTerreno camadaTerreno;
+    bool terrenoEmCamada = true;
     bool mostrarSetinha = true;
     unsigned long cronometroSetinha = 0;
     char frameDelta = 0;

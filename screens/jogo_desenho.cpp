@@ -78,9 +78,6 @@ void desenhaCenaJogo(Jogo& j, BITMAP* alvo, unsigned long agora) {
     // Sky, backdrop, the terrain and its blood stain; over the stain, the
     // stains where Gaspor lies and the ladders not yet taken; then an ice
     // floor, drawn only as the block's first line.
-    clear_bitmap(alvo);
-    clear_to_color(alvo, makecol(101, 105, 135));
-    desenhaEm(alvo, j.bmpFundo, 0, 0);
     OpcoesDesenhoBloco opcoes;
     opcoes.desenhaEquilibrio = [bloco](LinhaCen& linha) { return desenhaComoViga(bloco, linha); };
     opcoes.antesDoGeloChao = [&](BITMAP* b) {
@@ -97,7 +94,22 @@ void desenhaCenaJogo(Jogo& j, BITMAP* alvo, unsigned long agora) {
         }
         if (mapa.escada2Disponivel && bloco == BLOCO_E_7) desenhaCentrado(b, j.bmpItemEscada, 212, 133);
     };
-    desenhaTerrenoBloco(alvo, cat, opcoes);
+    const auto terreno = [&](auto& pincel) {
+        pincel.fundo([&j](BITMAP* b) { desenhaCeuEFundo(b, j.bmpFundo); });
+        percorreTerrenoBloco(pincel, cat, opcoes);
+    };
+    if (j.terrenoEmCamada) {
+        // The still pieces read the catalogue, the block (which beams are
+        // ladders), the archive's textures and the backdrop.
+        ChaveCamada chave = chaveDoCatalogo(cat);
+        chave.bloco = bloco;
+        chave.dados = _G_dados;
+        chave.fundo = j.bmpFundo;
+        j.camadaTerreno.desenha(alvo, chave, terreno);
+    } else {
+        PincelDireto direto{alvo};
+        terreno(direto);
+    }
 
     // Ladders laid across a gap.
     if (mapa.escada1Usada) {

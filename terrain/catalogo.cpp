@@ -3,6 +3,10 @@
 
 #include "terrain/erros.h"
 
+namespace {
+unsigned int ultimaVersao = 0;
+}  // namespace
+
 Catalogo::Catalogo() { inicia(); }
 
 Catalogo::~Catalogo() {
@@ -19,6 +23,7 @@ void Catalogo::inicia() {
     posyDetritos = NADA_ABAIXO;
     velyDetritos = 0.0;
     cronoDetritos = 0;
+    versao = ++ultimaVersao;
 }
 
 void Catalogo::insereLinha(LinhaCen* novaLinha) {
@@ -30,6 +35,7 @@ void Catalogo::insereLinha(LinhaCen* novaLinha) {
     }
     linha[depoisUltima] = *novaLinha;
     ++depoisUltima;
+    versao = ++ultimaVersao;
 }
 
 void Catalogo::inserePoligono(LinhaCen* novoPoligono) {
@@ -41,6 +47,7 @@ void Catalogo::inserePoligono(LinhaCen* novoPoligono) {
     }
     poligono[depoisUltimoPoligono] = *novoPoligono;
     ++depoisUltimoPoligono;
+    versao = ++ultimaVersao;
 }
 
 void Catalogo::esvazia() {
@@ -53,6 +60,7 @@ void Catalogo::esvazia() {
     mancha.tipo = 1;
     posyDetritos = NADA_ABAIXO;
     velyDetritos = 0.0;
+    versao = ++ultimaVersao;
 }
 
 namespace {

@@ -31,6 +31,11 @@ public:
     double posyDetritos;         // false-wall debris height; NADA_ABAIXO or more: none
     double velyDetritos;         // px/s, down positive
     unsigned int cronoDetritos;  // ms of the last hidden debris frame
+    // Changes whenever lines or polygons are stored or emptied, in this or
+    // any other catalogue: a picture drawn from the terrain at one value is
+    // still the terrain's picture while it holds (the ice types and the
+    // stain aside, which are written in place).
+    unsigned int versao;
 
     Catalogo();
     ~Catalogo();

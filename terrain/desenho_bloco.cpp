@@ -1,36 +1,48 @@
 #include "terrain/desenho_bloco.h"
 
+#include <cstdint>
+
 #include "frame/acesso_dados.h"
 
-void desenhaCeuEFundo(BITMAP* alvo) {
-    clear_bitmap(alvo);
-    clear_to_color(alvo, makecol(101, 105, 135));
-    draw_sprite(alvo, bitmapDados(DADOS_CENARIO, CEN_FUNDO), 0, 0);
+namespace {
+
+// No pixel of the picture is of its mask colour: a masked drawing of it is
+// a plain copy.
+bool semCorDeMascara(BITMAP* bmp) {
+    const int mascara = bitmap_mask_color(bmp);
+    if (bitmap_color_depth(bmp) == 32 && is_memory_bitmap(bmp)) {
+        const uint32_t m = static_cast<uint32_t>(mascara);
+        for (int y = 0; y < bmp->h; ++y) {
+            const uint32_t* linha = reinterpret_cast<const uint32_t*>(bmp->line[y]);
+            for (int x = 0; x < bmp->w; ++x)
+                if (linha[x] == m) return false;
+        }
+        return true;
+    }
+    for (int y = 0; y < bmp->h; ++y)
+        for (int x = 0; x < bmp->w; ++x)
+            if (getpixel(bmp, x, y) == mascara) return false;
+    return true;
 }
 
+}  // namespace
+
+void desenhaCeuEFundo(BITMAP* alvo, BITMAP* fundo) {
+    // A backdrop over the whole target without a see-through pixel hides
+    // the sky entirely.
+    if (fundo && fundo->w >= alvo->w && fundo->h >= alvo->h &&
+        bitmap_color_depth(fundo) == bitmap_color_depth(alvo) && semCorDeMascara(fundo)) {
+        blit(fundo, alvo, 0, 0, 0, 0, alvo->w, alvo->h);
+        return;
+    }
+    clear_bitmap(alvo);
+    clear_to_color(alvo, makecol(101, 105, 135));
+    if (fundo) draw_sprite(alvo, fundo, 0, 0);
+}
+
+void desenhaCeuEFundo(BITMAP* alvo) { desenhaCeuEFundo(alvo, bitmapDados(DADOS_CENARIO, CEN_FUNDO)); }
+
 void desenhaTerrenoBloco(BITMAP* alvo, Catalogo& c, const OpcoesDesenhoBloco& opcoes) {
-    for (short i = 0; i < c.depoisUltimoPoligono; ++i) c.poligono[i].desenhaPoligono(alvo);
-    // Ceilings and walls first, so floors and beams lie over their ends.
-    for (short i = 0; i < c.depoisUltima; ++i) {
-        LinhaCen& l = c.linha[i];
-        if (l.tipo == LC_TIPO_TETO) l.desenhaTeto(alvo);
-        if (l.tipo == LC_TIPO_PAREDE_ESQ || l.tipo == LC_TIPO_PAREDE_DIR) l.desenhaParede(alvo);
-    }
-    for (short i = 0; i < c.depoisUltima; ++i) {
-        LinhaCen& l = c.linha[i];
-        switch (l.tipo) {
-            case LC_TIPO_PISO: l.desenhaChao(alvo); break;
-            case LC_TIPO_EQUILIBRIO:
-                if (!opcoes.desenhaEquilibrio || opcoes.desenhaEquilibrio(l)) l.desenhaEquilibrio(alvo);
-                break;
-            case LC_TIPO_ESPINHOS: l.desenhaEspinhos(alvo); break;
-            case LC_TIPO_GELO:
-            case LC_TIPO_GELO_OFF: l.desenhaGelo(alvo); break;
-            default: break;
-        }
-    }
-    c.desenhaManchaSangue(alvo);
-    if (opcoes.antesDoGeloChao) opcoes.antesDoGeloChao(alvo);
-    if (c.depoisUltima > 0 && (c.linha[0].tipo == LC_TIPO_GELO2 || c.linha[0].tipo == LC_TIPO_GELO2_OFF))
-        c.linha[0].desenhaGelo2(alvo);
+    PincelDireto p{alvo};
+    percorreTerrenoBloco(p, c, opcoes);
 }

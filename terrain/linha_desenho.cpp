@@ -1,5 +1,6 @@
 // Drawing of the visible terrain lines: textured strips along each segment,
 // walls, cracking and broken ice, spikes and textured polygons.
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -18,7 +19,46 @@ BITMAP* quadroCenario(int item, int quadro) { return quadroDados(DADOS_CENARIO, 
 
 unsigned int relogio() { return static_cast<unsigned int>(RLG_elapsed_time); }
 
-// One strip per segment: a scratch bitmap as long as the segment (and
+// The scratch bitmap of the strips, one for every line, grown to the longest
+// strip drawn so far. A strip is its top-left corner, shown to the drawing
+// as a bitmap of the strip's own size: its width, height and clipping are
+// narrowed for the time of the strip, its rows are the scratch bitmap's own.
+class Rascunho {
+public:
+    // The scratch bitmap as a w x h bitmap, cleared to the mask colour; null
+    // when it cannot be had.
+    BITMAP* trecho(int w, int h) {
+        const int profundidade = get_color_depth();
+        if (!bmp_ || w > largura_ || h > altura_ || bitmap_color_depth(bmp_) != profundidade) {
+            const int novaLargura = bmp_ && bitmap_color_depth(bmp_) == profundidade ? std::max(w, largura_) : w;
+            const int novaAltura = bmp_ && bitmap_color_depth(bmp_) == profundidade ? std::max(h, altura_) : h;
+            BITMAP* novo = create_bitmap(novaLargura, novaAltura);
+            if (!novo) return nullptr;
+            if (bmp_) {
+                bmp_->w = largura_;  // its own size back before it goes
+                bmp_->h = altura_;
+                destroy_bitmap(bmp_);
+            }
+            bmp_ = novo;
+            largura_ = novaLargura;
+            altura_ = novaAltura;
+        }
+        bmp_->w = w;
+        bmp_->h = h;
+        set_clip_rect(bmp_, 0, 0, w - 1, h - 1);
+        clear_to_color(bmp_, makecol(255, 0, 255));
+        return bmp_;
+    }
+
+private:
+    BITMAP* bmp_ = nullptr;
+    int largura_ = 0;
+    int altura_ = 0;
+};
+
+Rascunho rascunho;
+
+// One strip per segment: the scratch bitmap as long as the segment (and
 // `altura` high), filled by `preenche`, turned by the segment's slope about
 // (0, pivoy) placed on the segment's first point. Segments shorter than a
 // pixel, and strips that cannot be made, are skipped.
@@ -32,13 +72,11 @@ void faixasAoLongo(BITMAP* contexto, ApontadorPontoCen inicio, ApontadorPontoCen
         const double dist = std::sqrt(dx * dx + dy * dy);
         const int comprimento = static_cast<int>(dist);
         if (comprimento < 1 || altura < 1) continue;
-        BITMAP* trecho = create_bitmap(comprimento, altura);
+        BITMAP* trecho = rascunho.trecho(comprimento, altura);
         if (!trecho) continue;
-        clear_to_color(trecho, makecol(255, 0, 255));
         preenche(trecho, dist);
         pivotaSprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), 0, pivoy,
                    ftofix(radtoallegang(-std::atan2(dy, dx))));
-        destroy_bitmap(trecho);
     }
 }
 
@@ -115,14 +153,12 @@ void LinhaCen::desenhaParede(BITMAP* contexto) {
         const double dist = std::sqrt(dx * dx + dy * dy);
         const int comprimento = static_cast<int>(dist);
         if (comprimento < 1) continue;
-        BITMAP* trecho = create_bitmap(textura->w, comprimento);
+        BITMAP* trecho = rascunho.trecho(textura->w, comprimento);
         if (!trecho) continue;
-        clear_to_color(trecho, makecol(255, 0, 255));
         const int quant = static_cast<int>(dist / textura->h) + 1;
         for (int i = 0; i < quant; ++i) draw_sprite(trecho, textura, 0, i * textura->h);
         pivotaSprite(contexto, trecho, static_cast<int>(a->posx), static_cast<int>(a->posy), pivox, 0,
                    ftofix(radtoallegang(std::atan2(dx, dy))));
-        destroy_bitmap(trecho);
     }
 }
 

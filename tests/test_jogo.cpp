@@ -148,12 +148,54 @@ TEST(JogoEntrada, EntradaFazFontesEVeusESaidaDesfazTudo) {
     v.entra();  // the fixture's own exit has something to undo again
 }
 
+// The loaded archive without the two font objects' names while it lives:
+// find_datafile_object finds neither.
+class ArquivoSemNomesDasFontes {
+public:
+    ArquivoSemNomesDasFontes() {
+        for (int i = 0; i < 2; ++i) {
+            guardadas_[i] = _G_dados[ENTRADAS[i]].prop;
+            _G_dados[ENTRADAS[i]].prop = vazia_;
+        }
+    }
+    ~ArquivoSemNomesDasFontes() {
+        for (int i = 0; i < 2; ++i) _G_dados[ENTRADAS[i]].prop = guardadas_[i];
+    }
+    ArquivoSemNomesDasFontes(const ArquivoSemNomesDasFontes&) = delete;
+    ArquivoSemNomesDasFontes& operator=(const ArquivoSemNomesDasFontes&) = delete;
+
+private:
+    static constexpr int ENTRADAS[2] = {DADOS_FONTO2, DADOS_FONTALTEMPESTA};
+    DATAFILE_PROPERTY vazia_[1] = {{nullptr, DAT_END}};
+    DATAFILE_PROPERTY* guardadas_[2] = {};
+};
+
+TEST(JogoEntrada, AsFontesSaoAsDoArquivoCarregadoEFicamNeleNaSaida) {
+    VisitaJogo v;
+    DATAFILE* o2 = find_datafile_object(_G_dados, "FONTO2");
+    DATAFILE* tempesta = find_datafile_object(_G_dados, "FONTALTEMPESTA");
+    ASSERT_NE(o2, nullptr);
+    ASSERT_NE(tempesta, nullptr);
+    // Not read again from the file: the working directory has no archive.
+    DiretorioTemporario pasta;
+    ASSERT_EQ(symlink((diretorioJogo() + "/streams.dat").c_str(), "streams.dat"), 0);
+    v.entra();
+    EXPECT_EQ(o2font, o2->dat);
+    EXPECT_EQ(altempestafont, tempesta->dat);
+    saiJogo(v.j);
+    EXPECT_EQ(o2font, nullptr);
+    // Still the archive's, and still whole (a freed font would be caught here
+    // by the sanitizer build).
+    EXPECT_GT(text_length(static_cast<FONT*>(o2->dat), "25"), 0);
+    EXPECT_GT(text_length(static_cast<FONT*>(tempesta->dat), "Olek"), 0);
+    v.entra();
+    EXPECT_EQ(o2font, o2->dat);
+}
+
 TEST(JogoEntrada, FontesQueOArquivoNaoTemSaoRelatadasEOJogoSegue) {
     limpaMensagens();
     VisitaJogo v;
-    // A folder with the musics but no "resources.dat" to load the fonts from.
-    DiretorioTemporario pasta;
-    ASSERT_EQ(symlink((diretorioJogo() + "/streams.dat").c_str(), "streams.dat"), 0);
+    ArquivoSemNomesDasFontes semFontes;
     testing::internal::CaptureStdout();
     v.entra();
     const std::string saida = testing::internal::GetCapturedStdout();
