@@ -9,7 +9,7 @@
 #include "platform/alfont.h"
 #include "screens/abertura.h"
 #include "screens/quadro.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

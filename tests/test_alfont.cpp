@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/alfont.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
 #include "terrain/desenho_bloco.h"
-#include "tests/apoio.h"
-#include "tests/apoio_alpinista.h"
+#include "apoio/comum.h"
+#include "apoio/alpinista.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/arquivo_dados.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "frame/definicoes.h"
 #include "frame/som.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/auxiliar.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

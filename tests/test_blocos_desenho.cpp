@@ -15,8 +15,8 @@
 #include "level/fase.h"
 #include "level/regrasblocos.h"
 #include "terrain/desenho_bloco.h"
-#include "tests/apoio.h"
-#include "tests/juncoes_apoio.h"
+#include "apoio/comum.h"
+#include "apoio/juncoes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "level/regrasblocos.h"
 #include "terrain/catalogo.h"
 #include "terrain/linha.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

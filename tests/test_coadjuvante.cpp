@@ -10,8 +10,8 @@
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
 #include "frame/som.h"
-#include "tests/apoio_alpinista.h"
-#include "tests/arquivo_alpinistas_teste.h"
+#include "apoio/alpinista.h"
+#include "apoio/arquivo_alpinistas.h"
 
 namespace {
 

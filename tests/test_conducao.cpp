@@ -11,7 +11,7 @@
 #include "level/fase.h"
 #include "screens/conducao.h"
 #include "screens/progresso.h"
-#include "tests/apoio_jogo.h"
+#include "apoio/visita.h"
 
 namespace {
 

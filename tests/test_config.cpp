@@ -6,7 +6,7 @@
 
 #include "frame/auxiliar.h"
 #include "frame/config.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "frame/auxiliar.h"
-#include "tests/apoio.h"
-#include "tests/terreno_apoio.h"
+#include "apoio/comum.h"
+#include "apoio/terreno.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "climbers/protagonista.h"
-#include "tests/desenho_olek_teste.h"
-#include "tests/terreno_apoio.h"
+#include "apoio/desenho_olek.h"
+#include "apoio/terreno.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "frame/auxiliar.h"
 #include "level/fase.h"
 #include "screens/progresso.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

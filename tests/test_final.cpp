@@ -9,7 +9,7 @@
 #include "platform/almp3.h"
 #include "screens/final.h"
 #include "screens/quadro.h"
-#include "tests/test_menu_apoio.h"
+#include "apoio/menu.h"
 
 namespace {
 

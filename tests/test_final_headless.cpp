@@ -13,7 +13,7 @@
 #include "level/fase.h"
 #include "screens/headless.h"
 #include "screens/telas.h"
-#include "tests/test_menu_apoio.h"
+#include "apoio/menu.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "screens/headless.h"
 #include "screens/quadro.h"
 #include "screens/telas.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

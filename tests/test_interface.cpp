@@ -12,7 +12,7 @@
 #include "frame/fontes.h"
 #include "frame/poligono_textura.h"
 #include "platform/alfont.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "frame/definicoes.h"
 #include "frame/musica.h"
 #include "level/fase.h"
-#include "tests/apoio.h"
-#include "tests/apoio_jogo.h"
+#include "apoio/comum.h"
+#include "apoio/visita.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "screens/jogo_desenho.h"
 #include "screens/progresso.h"
-#include "tests/apoio_cena.h"
-#include "tests/terreno_apoio.h"
+#include "apoio/cena.h"
+#include "apoio/terreno.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "frame/som.h"
 #include "screens/progresso.h"
 #include "screens/jogo_dialogo.h"
-#include "tests/apoio_cena.h"
+#include "apoio/cena.h"
 
 namespace {
 

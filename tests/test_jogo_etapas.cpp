@@ -12,8 +12,8 @@
 #include "frame/musica.h"
 #include "frame/som.h"
 #include "level/fase.h"
-#include "tests/apoio.h"
-#include "tests/apoio_jogo.h"
+#include "apoio/comum.h"
+#include "apoio/visita.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "level/fase.h"
 #include "level/regrasblocos.h"
 #include "terrain/linha.h"
-#include "tests/juncoes_apoio.h"
+#include "apoio/juncoes.h"
 
 namespace {
 

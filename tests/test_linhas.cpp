@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "tests/apoio.h"
-#include "tests/terreno_apoio.h"
+#include "apoio/comum.h"
+#include "apoio/terreno.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "screens/progresso.h"
 #include "screens/menu.h"
 #include "screens/quadro.h"
-#include "tests/test_menu_apoio.h"
+#include "apoio/menu.h"
 
 namespace {
 

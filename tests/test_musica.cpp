@@ -16,7 +16,7 @@
 #include "frame/mensagens.h"
 #include "frame/musica.h"
 #include "platform/almp3.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

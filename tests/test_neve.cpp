@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/auxiliar.h"
-#include "tests/apoio.h"
-#include "tests/terreno_apoio.h"
+#include "apoio/comum.h"
+#include "apoio/terreno.h"
 
 namespace {
 

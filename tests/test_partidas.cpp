@@ -18,10 +18,10 @@
 #include "climbers/protagonista.h"
 #include "level/fase.h"
 #include "screens/progresso.h"
-#include "tests/apoio.h"
-#include "tests/partida_apoio.h"
-#include "tests/roteiros_partes.h"
-#include "tests/test_menu_apoio.h"
+#include "apoio/comum.h"
+#include "apoio/partida.h"
+#include "apoio/roteiros_partes.h"
+#include "apoio/menu.h"
 
 namespace {
 

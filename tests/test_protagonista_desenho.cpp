@@ -9,8 +9,8 @@
 
 #include "climbers/protagonista.h"
 #include "climbers/protagonista_animacao.h"
-#include "tests/desenho_olek_teste.h"
-#include "tests/terreno_apoio.h"
+#include "apoio/desenho_olek.h"
+#include "apoio/terreno.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "climbers/protagonista.h"
-#include "tests/apoio.h"
-#include "tests/apoio_alpinista.h"
+#include "apoio/comum.h"
+#include "apoio/alpinista.h"
 
 namespace {
 

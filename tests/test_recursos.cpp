@@ -20,7 +20,7 @@
 #include "frame/balao.h"
 #include "frame/fontes.h"
 #include "frame/poligono_textura.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "level/fase.h"
-#include "tests/rotas_apoio.h"
-#include "tests/roteiros_partes.h"
+#include "apoio/passos.h"
+#include "apoio/roteiros_partes.h"
 
 namespace {
 

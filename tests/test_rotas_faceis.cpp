@@ -8,7 +8,7 @@
 
 #include <iostream>
 
-#include "tests/roteiros_partes.h"
+#include "apoio/roteiros_partes.h"
 
 namespace {
 

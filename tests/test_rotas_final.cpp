@@ -15,9 +15,9 @@
 #include "climbers/protagonista.h"
 #include "level/blocos.h"
 #include "level/fase.h"
-#include "tests/apoio.h"
-#include "tests/apoio_alpinista.h"
-#include "tests/roteiros_partes.h"
+#include "apoio/comum.h"
+#include "apoio/alpinista.h"
+#include "apoio/roteiros_partes.h"
 
 namespace {
 

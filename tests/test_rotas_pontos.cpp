@@ -15,7 +15,7 @@
 #include "level/regrasblocos.h"
 #include "terrain/catalogo.h"
 #include "terrain/linha.h"
-#include "tests/juncoes_apoio.h"
+#include "apoio/juncoes.h"
 
 namespace {
 

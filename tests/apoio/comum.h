@@ -1,7 +1,7 @@
 // What the unit tests share: recorded message boxes, a scratch folder, the
 // generated archive.
-#ifndef VYRN_TESTES_APOIO_H
-#define VYRN_TESTES_APOIO_H
+#ifndef VYRN_TESTES_APOIO_COMUM_H
+#define VYRN_TESTES_APOIO_COMUM_H
 
 #include <array>
 #include <string>

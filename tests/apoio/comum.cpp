@@ -1,4 +1,4 @@
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

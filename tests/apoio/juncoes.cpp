@@ -1,4 +1,4 @@
-#include "tests/juncoes_apoio.h"
+#include "apoio/juncoes.h"
 
 #include <algorithm>
 #include <cmath>

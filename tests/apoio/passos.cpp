@@ -1,4 +1,4 @@
-#include "tests/rotas_apoio.h"
+#include "apoio/passos.h"
 
 #include <gtest/gtest.h>
 

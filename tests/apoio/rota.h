@@ -2,15 +2,15 @@
 // generated map, driven step by step by what he is doing and where he is
 // (each step holds its keys until its goal holds), at 1/70 s a frame, keeping
 // the part's time and the lowest oxygen seen.
-#ifndef VYRN_TESTES_ROTA_APOIO_H
-#define VYRN_TESTES_ROTA_APOIO_H
+#ifndef VYRN_TESTES_APOIO_ROTA_H
+#define VYRN_TESTES_APOIO_ROTA_H
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "level/fase.h"
-#include "tests/apoio_alpinista.h"
+#include "apoio/alpinista.h"
 
 class Rota {
 public:

@@ -1,15 +1,15 @@
 // What the menu and ending tests share: a scratch folder that sees the
 // generated archives, the loaded resources, a back buffer, the sounds played,
 // and the input and clock globals put back after each test.
-#ifndef VYRN_TESTES_TEST_MENU_APOIO_H
-#define VYRN_TESTES_TEST_MENU_APOIO_H
+#ifndef VYRN_TESTES_APOIO_MENU_H
+#define VYRN_TESTES_APOIO_MENU_H
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "frame/definicoes.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 // The sample items of the menu's sounds.
 enum { ITEM_MENUBACK = 6, ITEM_MENUOK = 7, ITEM_MENUOVER = 8, ITEM_MENUPLAY = 9 };

@@ -5,12 +5,12 @@
 // the top of its first block or restored at one of its checkpoints, and ends
 // once he is in the next part. A step that fails is a fatal test failure and
 // the function returns at once (testing::Test::HasFatalFailure()).
-#ifndef VYRN_TESTES_ROTEIROS_PARTES_H
-#define VYRN_TESTES_ROTEIROS_PARTES_H
+#ifndef VYRN_TESTES_APOIO_ROTEIROS_PARTES_H
+#define VYRN_TESTES_APOIO_ROTEIROS_PARTES_H
 
 #include "level/fase.h"
-#include "tests/apoio_alpinista.h"
-#include "tests/rota_apoio.h"
+#include "apoio/alpinista.h"
+#include "apoio/rota.h"
 
 // The first block of the map's medium part and of its hard part.
 short primeiroBlocoDaMedia(const Fase& f);

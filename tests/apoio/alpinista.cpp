@@ -1,10 +1,10 @@
-#include "tests/apoio_alpinista.h"
+#include "apoio/alpinista.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "frame/som.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

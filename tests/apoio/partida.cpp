@@ -1,4 +1,4 @@
-#include "tests/partida_apoio.h"
+#include "apoio/partida.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "screens/headless.h"
 #include "screens/progresso.h"
 #include "screens/telas.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

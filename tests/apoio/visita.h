@@ -1,8 +1,8 @@
 // A visit to the game screen driven by the tests: the generated archives, a
 // back buffer of its own, a chosen map and run progress, and a clock the
 // test moves.
-#ifndef VYRN_TESTES_APOIO_JOGO_H
-#define VYRN_TESTES_APOIO_JOGO_H
+#ifndef VYRN_TESTES_APOIO_VISITA_H
+#define VYRN_TESTES_APOIO_VISITA_H
 
 #include <string>
 #include <vector>

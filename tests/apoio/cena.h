@@ -10,7 +10,7 @@
 #include "climbers/protagonista.h"
 #include "level/fase.h"
 #include "screens/jogo.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 struct CenaJogo {
     Fase fase;

@@ -6,8 +6,8 @@
 // written for a climber alone drive the real game unchanged. A balloon that
 // waits for the action key is closed with it, as a player does, and the
 // frames of the last seconds are kept to be written as a picture.
-#ifndef VYRN_TESTES_PARTIDA_APOIO_H
-#define VYRN_TESTES_PARTIDA_APOIO_H
+#ifndef VYRN_TESTES_APOIO_PARTIDA_H
+#define VYRN_TESTES_APOIO_PARTIDA_H
 
 #include <condition_variable>
 #include <mutex>
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "screens/jogo.h"
-#include "tests/apoio_alpinista.h"
+#include "apoio/alpinista.h"
 
 // No frame of play is coming for the script: he died, the countdown ran
 // out, the game was won or its screen was left.

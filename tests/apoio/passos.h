@@ -1,15 +1,15 @@
 // Scripted players for the route proofs: a list of steps, each with the
 // inputs it holds and the condition that ends it, read against the climber
 // in every frame, so the script reacts to where he is and what he does.
-#ifndef VYRN_TESTES_ROTAS_APOIO_H
-#define VYRN_TESTES_ROTAS_APOIO_H
+#ifndef VYRN_TESTES_APOIO_PASSOS_H
+#define VYRN_TESTES_APOIO_PASSOS_H
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "level/fase.h"
-#include "tests/apoio_alpinista.h"
+#include "apoio/alpinista.h"
 
 struct Passo {
     std::string nome;

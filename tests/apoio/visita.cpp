@@ -1,4 +1,4 @@
-#include "tests/apoio_jogo.h"
+#include "apoio/visita.h"
 
 #include <unistd.h>
 
@@ -13,7 +13,7 @@
 #include "platform/almp3.h"
 #include "screens/progresso.h"
 #include "screens/quadro.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 

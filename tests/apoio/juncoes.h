@@ -1,7 +1,7 @@
 // What the join checks and the map pictures share: the twelve maps, and a
 // reading of one block edge (rock along it, the lines that cross it).
-#ifndef VYRN_TESTES_JUNCOES_APOIO_H
-#define VYRN_TESTES_JUNCOES_APOIO_H
+#ifndef VYRN_TESTES_APOIO_JUNCOES_H
+#define VYRN_TESTES_APOIO_JUNCOES_H
 
 #include <string>
 #include <utility>

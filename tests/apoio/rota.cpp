@@ -1,12 +1,12 @@
-#include "tests/rota_apoio.h"
+#include "apoio/rota.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "terrain/desenho_bloco.h"
-#include "tests/apoio.h"
-#include "tests/roteiros_partes.h"
+#include "apoio/comum.h"
+#include "apoio/roteiros_partes.h"
 
 namespace {
 

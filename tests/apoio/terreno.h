@@ -1,7 +1,7 @@
 // Helpers shared by the terrain tests: lines built from point lists, a
 // box recorder for death tests, and small in-memory scenery archives.
-#ifndef VYRN_TESTES_TERRENO_APOIO_H
-#define VYRN_TESTES_TERRENO_APOIO_H
+#ifndef VYRN_TESTES_APOIO_TERRENO_H
+#define VYRN_TESTES_APOIO_TERRENO_H
 
 #include <cstdio>
 #include <initializer_list>

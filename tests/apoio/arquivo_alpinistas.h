@@ -4,8 +4,8 @@
 // differ, so a mirrored drawing shows), with its hot spot at (3, 9), the
 // bottom of the seam; animations have the frame counts of the real archive.
 // Entry 1 holds silent samples, so sounds can be recorded.
-#ifndef VYRN_TESTES_ARQUIVO_ALPINISTAS_H
-#define VYRN_TESTES_ARQUIVO_ALPINISTAS_H
+#ifndef VYRN_TESTES_APOIO_ARQUIVO_ALPINISTAS_H
+#define VYRN_TESTES_APOIO_ARQUIVO_ALPINISTAS_H
 
 #include <allegro.h>
 

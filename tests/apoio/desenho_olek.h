@@ -1,13 +1,13 @@
 // The fixture of Olek's drawing tests: him standing in the first block of a
 // generated map (no oxygen gauge there), his feet at (FX, FY) of a small
 // target, the pictures from the test archive, the clock set by each drawing.
-#ifndef VYRN_TESTES_DESENHO_OLEK_H
-#define VYRN_TESTES_DESENHO_OLEK_H
+#ifndef VYRN_TESTES_APOIO_DESENHO_OLEK_H
+#define VYRN_TESTES_APOIO_DESENHO_OLEK_H
 
 #include <gtest/gtest.h>
 
 #include "climbers/protagonista.h"
-#include "tests/arquivo_alpinistas_teste.h"
+#include "apoio/arquivo_alpinistas.h"
 
 class DesenhoOlek : public testing::Test {
 protected:

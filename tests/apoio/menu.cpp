@@ -1,4 +1,4 @@
-#include "tests/test_menu_apoio.h"
+#include "apoio/menu.h"
 
 #include <unistd.h>
 
