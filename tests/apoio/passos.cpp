@@ -2,19 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-
-Roteiro Piloto::roteiro() {
-    return [this](int, unsigned int) {
-        const Protagonista& p = t_.p();
-        menorOxigenio_ = std::min(menorOxigenio_, p.stamina);
-        while (atual_ < passos_.size() && passos_[atual_].feito(p)) ++atual_;
-        if (atual_ >= passos_.size()) return nada();
-        return passos_[atual_].entrada(p);
-    };
-}
-
 bool noChao(const Protagonista& p) {
     return (p.estado == ESTADO_PISO || p.estado == ESTADO_PISOMOV) && p.linhaGuia &&
            (p.linhaGuia->tipo == LC_TIPO_PISO || p.linhaGuia->tipo == LC_TIPO_GELO ||
@@ -85,23 +72,18 @@ Passo recuperaOxigenio(const std::string& nome, double ate) {
             [ate](const Protagonista& p) { return p.stamina >= ate; }};
 }
 
-void percorreDesde(Escalada& t, std::vector<Passo> passos, const std::string& desde, const std::string& nome) {
-    size_t i = 0;
-    while (i < passos.size() && passos[i].nome != desde) ++i;
-    ASSERT_LT(i, passos.size()) << desde;
-    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
-    passos.insert(passos.begin(), espera("attach", [](const Protagonista& p) { return p.linhaGuia != nullptr; }));
-    Piloto piloto(t, passos);
-    const std::vector<QuadroTraco> feitos =
-        t.rodaAte([&](const Protagonista& p) { return piloto.terminou() || p.morreu; }, 70 * 60 * 15, piloto.roteiro());
-    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), feitos.size() / 70.0,
-                piloto.menorOxigenio());
-    imprimeTracoSePedido(feitos);
-    const Protagonista& p = t.p();
-    ASSERT_TRUE(piloto.terminou()) << "stuck at: " << piloto.passoAtual() << " in block "
-                                   << const_cast<Protagonista&>(p).blocoAtual() << " at (" << p.posx << ", " << p.posy
-                                   << ") state " << int(p.estado);
-    ASSERT_FALSE(p.morreu);
+Passo golpes(const std::string& nome, std::function<bool(const Protagonista&)> fim) {
+    return {nome, [](const Protagonista& p) { return p._onceBotaoAcao ? nada() : soAcao(); }, std::move(fim)};
+}
+
+Passo escolheItem2(const std::string& nome) {
+    return {nome, [](const Protagonista& p) { return p._onceTrocaItemCima ? nada() : soCima(); },
+            [](const Protagonista& p) { return p.itemAtual == 2; }};
+}
+
+Passo largaTudo(const std::string& nome) {
+    return {nome, [](const Protagonista&) { return nada(); },
+            [](const Protagonista& p) { return !p._onceTrocaItemCima && !p._onceBotaoAcao; }};
 }
 
 bool emBloco(const Protagonista& p, short b) { return const_cast<Protagonista&>(p).blocoAtual() == b; }
@@ -116,11 +98,11 @@ void bandeiras(Fase& f, const bool (&b)[7]) {
     f.temParedeFalsa = b[6];
 }
 
-void percorreParteDificil(Escalada& t, Fase& f, std::vector<Passo> passos, const std::string& desde,
-                          const std::string& parte, char checkpoint) {
-    percorreDesde(t, std::move(passos), desde,
-                  parte + " from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry")));
+void percorreParteDificil(Rota& r, std::vector<Passo> passos, const std::string& desde, const std::string& parte,
+                          char checkpoint) {
+    r.percorreDesde(std::move(passos), desde,
+                    parte + " from " + (checkpoint ? "checkpoint " + std::to_string(checkpoint) : std::string("its entry")));
     if (testing::Test::HasFatalFailure()) return;
-    EXPECT_TRUE(f.chaveUsada);
-    EXPECT_EQ(t.p().blocoAtual(), BLOCO_E_1);
+    EXPECT_TRUE(r.fase().chaveUsada);
+    EXPECT_EQ(r.p().blocoAtual(), BLOCO_E_1);
 }

@@ -1,19 +1,15 @@
 #include "apoio/rota.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
-#include "terrain/desenho_bloco.h"
 #include "apoio/comum.h"
-#include "apoio/roteiros_partes.h"
-
-namespace {
-
-// The nearest whole millisecond to a frame of 1/70 s.
-const unsigned int QUADRO_MS = 14;
-
-}  // namespace
+#include "terrain/desenho_bloco.h"
 
 bool estaNaParede(const Protagonista& p) {
     return p.estado == ESTADO_PAREDE || p.estado == ESTADO_PAREDEMOV || p.estado == ESTADO_PAREDEMACHADO;
@@ -27,7 +23,7 @@ Rota::Rota(double facil, double media, double dificil, short bloco, double x, do
            char direcao) {
     faseCriada_.gera(facil, media, dificil);
     fase_ = &faseCriada_;
-    criado_ = std::make_unique<AlpinistaTeste>(fase_, bloco, x, y, estado, QUADRO_MS);
+    criado_ = std::make_unique<AlpinistaTeste>(fase_, bloco, x, y, estado, QUADRO_ROTA_MS);
     t_ = criado_.get();
     t_->p().direcao = direcao;
     t_->p().stamina = 1.0;
@@ -44,9 +40,11 @@ bool Rota::vivo() const {
 }
 
 bool Rota::rodaAte(const Roteiro& r, const std::function<bool(const Protagonista&)>& ate, int maximo) {
+    feitos_.clear();
     for (int i = 0; i < maximo; ++i) {
         const Roteiro um = [&r, i](int, unsigned int agora) { return r(i, agora); };
-        t_->rodaAte(nullptr, 1, um);
+        const std::vector<QuadroTraco> linhas = t_->rodaAte(nullptr, 1, um);
+        feitos_.insert(feitos_.end(), linhas.begin(), linhas.end());
         anota();
         if (!vivo()) return false;
         if (ate(t_->p())) return true;
@@ -151,7 +149,34 @@ bool Rota::descansa(double abaixoDe) {
     return ok && firma();
 }
 
-double Rota::segundos() const { return quadros_ * QUADRO_MS / 1000.0; }
+void Rota::percorreDesde(std::vector<Passo> passos, const std::string& desde, const std::string& nome) {
+    size_t i = 0;
+    while (i < passos.size() && passos[i].nome != desde) ++i;
+    ASSERT_LT(i, passos.size()) << desde;
+    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
+    passos.insert(passos.begin(), Passo{"attach", [](const Protagonista&) { return nada(); },
+                                        [](const Protagonista& q) { return q.linhaGuia != nullptr; }});
+    size_t atual = 0;
+    double menor = 1.0;
+    const Roteiro roteiro = [&](int, unsigned int) {
+        const Protagonista& q = p();
+        menor = std::min(menor, q.stamina);
+        while (atual < passos.size() && passos[atual].feito(q)) ++atual;
+        return atual < passos.size() ? passos[atual].entrada(q) : nada();
+    };
+    rodaAte(roteiro, [&](const Protagonista& q) { return atual >= passos.size() || q.morreu; }, 70 * 60 * 15);
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), feitos_.size() / 70.0, menor);
+    imprimeTracoSePedido(feitos_);
+    ASSERT_TRUE(atual >= passos.size()) << "stuck at: " << passos[atual].nome << " in block " << bloco() << " at ("
+                                        << p().posx << ", " << p().posy << ") state " << int(p().estado);
+    ASSERT_FALSE(p().morreu);
+}
+
+void Rota::relata(const char* parte) const {
+    std::cout << "[ route    ] " << parte << ": " << segundos() << " s, lowest oxygen " << menorOxigenio() << "\n";
+}
+
+double Rota::segundos() const { return quadros_ * QUADRO_ROTA_MS / 1000.0; }
 
 std::string Rota::onde() {
     char t[160];
@@ -194,7 +219,3 @@ bool Rota::salvaAtlas(const std::string& nome) {
     destroy_bitmap(quadro);
     return ok;
 }
-
-short primeiroBlocoDaMedia(const Fase& f) { return f.parte_media == PARTE_MEDIA_3 ? BLOCO_M3_1 : BLOCO_M2_6; }
-
-short primeiroBlocoDaDificil(const Fase& f) { return f.parte_dificil == PARTE_DIFICIL_2 ? BLOCO_D2_1 : BLOCO_D1_2; }

@@ -1,16 +1,32 @@
-// A scripted player for the route tests: a climber of the real motor in a
-// generated map, driven step by step by what he is doing and where he is
-// (each step holds its keys until its goal holds), at 1/70 s a frame, keeping
-// the part's time and the lowest oxygen seen.
+// The scripted player of the route proofs and the play-throughs: a climber
+// of the real motor (alone in a generated map, or the game's own in a whole
+// run) driven step by step by what he is doing and where he is, each step
+// holding its keys until its goal holds, at 1/70 s a frame, keeping the
+// time and the lowest oxygen seen. A route is written either as calls to
+// the steps below, one after another, or as a named list of steps
+// (percorreDesde) that can be taken up at any of them, as a restored
+// checkpoint does.
 #ifndef VYRN_TESTES_APOIO_ROTA_H
 #define VYRN_TESTES_APOIO_ROTA_H
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "level/fase.h"
 #include "apoio/alpinista.h"
+#include "level/fase.h"
+
+// The nearest whole millisecond to a frame of 1/70 s: the frame time of every route.
+constexpr unsigned int QUADRO_ROTA_MS = 14;
+
+// One step of a list: the inputs it holds, read against the climber in every
+// frame, and the goal that ends it.
+struct Passo {
+    std::string nome;
+    std::function<Entrada(const Protagonista&)> entrada;
+    std::function<bool(const Protagonista&)> feito;
+};
 
 class Rota {
 public:
@@ -25,8 +41,11 @@ public:
 
     // Holds e until ate holds (true) or maximo frames pass or he dies (false).
     bool segura(const Entrada& e, const std::function<bool(const Protagonista&)>& ate, int maximo = 4000);
-    // Runs a script of the fixture's own kind until ate holds.
+    // Runs a script of the fixture's own kind until ate holds (its frame
+    // number counts from 0 in each call).
     bool rodaAte(const Roteiro& r, const std::function<bool(const Protagonista&)>& ate, int maximo = 4000);
+    // The rows of the frames that the last rodaAte ran.
+    const std::vector<QuadroTraco>& feitos() const { return feitos_; }
 
     // Down on a wall until he stands or crouches on a floor (or lands).
     bool desceAteOPiso(int maximo = 4000);
@@ -48,11 +67,20 @@ public:
     // Waits without keys.
     void espera(int quadros);
 
+    // Runs `passos` from the one named `desde`, first waiting (as a restored
+    // climber does) until his first collision test finds his line; each
+    // frame first skips every step already done. Prints the time and the
+    // lowest oxygen as `nome`; a step left undone or his death is a fatal
+    // failure. With VYRN_TRACO set, every frame is printed too.
+    void percorreDesde(std::vector<Passo> passos, const std::string& desde, const std::string& nome);
+
     bool vivo() const;
     short bloco() { return t_->p().blocoAtual(); }
     double segundos() const;
     double menorOxigenio() const { return menorOxigenio_; }
     std::string onde();
+    // Prints the part's time and the lowest oxygen as `parte`.
+    void relata(const char* parte) const;
     // The map as a picture at a quarter of the size with the way he went
     // drawn over it, written as blocos-png/rota_<nome>.png beside the build.
     bool salvaAtlas(const std::string& nome);
@@ -64,6 +92,7 @@ private:
     Fase* fase_ = nullptr;
     double menorOxigenio_ = 1.0;
     int quadros_ = 0;
+    std::vector<QuadroTraco> feitos_;
     void anota();
 };
 

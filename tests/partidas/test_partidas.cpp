@@ -6,6 +6,7 @@
 // A failed run prints where it stopped and writes its last frames as
 // partidas-png/falha_<run>.png beside the build; a won run writes its
 // moments (each checkpoint, the win, the ending, the credits) as <run>.png.
+// The routes are in apoio/roteiro_*.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,48 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "apoio/comum.h"
+#include "apoio/menu.h"
+#include "apoio/partida.h"
+#include "apoio/roteiros_partes.h"
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
 #include "level/fase.h"
 #include "screens/progresso.h"
-#include "apoio/comum.h"
-#include "apoio/partida.h"
-#include "apoio/roteiros_partes.h"
-#include "apoio/menu.h"
 
 namespace {
-
-// The introduction: up block 1's wall until Gaspor falls, down into block 2
-// and its floor, left over the beam to the floor's end, down its wall into
-// block 3, across to the left wall with the axe, down to the floor and off
-// its east end, rested; the tutorial fades out as he falls into the easy part.
-void rotaIntroducao(Rota& r, Partida& jogo, char desde) {
-    if (desde == NENHUM_CHECKPOINT) {
-        ASSERT_TRUE(r.segura(soCima(), [&jogo](const Protagonista&) { return jogo.jogo().Gaspor->estado == ESTADO_CAINDO; },
-                             70 * 30))
-            << r.onde();
-        ASSERT_TRUE(r.segura(nada(), [&jogo](const Protagonista&) { return jogo.jogo().Gaspor->posy > 300; }, 70 * 10))
-            << r.onde();
-    }
-    ASSERT_TRUE(r.desceAteOPiso(70 * 60)) << r.onde();
-    ASSERT_EQ(r.bloco(), BLOCO_I_2) << r.onde();
-    ASSERT_TRUE(r.rodaAte(equilibrista(r.alpinista(), soEsq()),
-                          [](const Protagonista& p) { return estaNoPiso(p) && p.posx < 190; }))
-        << r.onde();
-    ASSERT_TRUE(r.andaAte(-1, 124, BLOCO_I_2)) << r.onde();
-    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
-    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista& p) { return r.bloco() == BLOCO_I_3 && p.posy > 61; }, 70 * 20))
-        << r.onde();
-    r.espera(20);
-    ASSERT_TRUE(r.saltaAChamine()) << r.onde();
-    ASSERT_TRUE(r.desceAteOPiso(70 * 30)) << r.onde();
-    // The breath back before the drop into the easy part: a fall from the top
-    // of its first block onto a low ledge costs much of the gauge.
-    ASSERT_TRUE(r.descansa(0.99)) << r.onde();
-    ASSERT_TRUE(r.andaAte(+1, 500, BLOCO_I_3)) << r.onde();
-    // Off the floor's end: the fall, the fade and the main game's first block.
-    ASSERT_TRUE(r.segura(nada(), [&r](const Protagonista&) { return r.bloco() != BLOCO_I_3; }, 70 * 10)) << r.onde();
-}
 
 // From where the run starts (the menu's new run, or a checkpoint) to the
 // floor where Gaspor lies, part after part; the win may come before the
@@ -79,12 +48,12 @@ void jogaAteAVitoria(Partida& jogo, char desde) {
     if (desde <= CHECKPOINT_DIFICIL2_C) {
         const char c = desde >= CHECKPOINT_DIFICIL1_A ? desde : 0;
         if (f.parte_dificil == PARTE_DIFICIL_1)
-            rotaDificil1(jogo, f, c);
+            rotaDificil1(r, c);
         else
-            rotaDificil2(jogo, f, c);
+            rotaDificil2(r, c);
         if (testing::Test::HasFatalFailure()) return;
     }
-    rotaFinal(jogo, f, desde >= CHECKPOINT_FINAL_A ? desde : 0);
+    rotaFinal(r, desde >= CHECKPOINT_FINAL_A ? desde : 0);
 }
 
 struct Corrida {
@@ -216,7 +185,8 @@ TEST_F(PartidaPerdida, AContagemQueAcabaTerminaOJogo) {
     inicio.relogioCheckpoint = 20;
     Partida jogo(inicio);
     ASSERT_TRUE(jogo.emJogo());
-    EXPECT_THROW(rotaFinal(jogo, _G_unicaFase, CHECKPOINT_FINAL_A), FimDaVisita);
+    Rota r(jogo, _G_unicaFase);
+    EXPECT_THROW(rotaFinal(r, CHECKPOINT_FINAL_A), FimDaVisita);
     EXPECT_FALSE(jogo.emJogo());
     EXPECT_EQ(jogo.msAteAVitoria(), 0u);
     EXPECT_EQ(_G_contagemRegressivaFase, 0);
