@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame/som.h"
 #include "apoio/comum.h"
+#include "frame/som.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "apoio/comum.h"
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
 #include "level/fase.h"
 #include "screens/jogo.h"
-#include "apoio/comum.h"
 
 struct CenaJogo {
     Fase fase;

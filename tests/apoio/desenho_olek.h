@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "climbers/protagonista.h"
 #include "apoio/arquivo_alpinistas.h"
+#include "climbers/protagonista.h"
 
 class DesenhoOlek : public testing::Test {
 protected:

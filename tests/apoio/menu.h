@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "frame/definicoes.h"
 #include "apoio/comum.h"
+#include "frame/definicoes.h"
 
 // The sample items of the menu's sounds.
 enum { ITEM_MENUBACK = 6, ITEM_MENUOK = 7, ITEM_MENUOVER = 8, ITEM_MENUPLAY = 9 };

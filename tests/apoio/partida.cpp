@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "apoio/comum.h"
 #include "climbers/protagonista.h"
 #include "frame/definicoes.h"
 #include "frame/som.h"
@@ -11,7 +12,6 @@
 #include "screens/headless.h"
 #include "screens/progresso.h"
 #include "screens/telas.h"
-#include "apoio/comum.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "screens/jogo.h"
 #include "apoio/alpinista.h"
+#include "screens/jogo.h"
 
 // No frame of play is coming for the script: he died, the countdown ran
 // out, the game was won or its screen was left.

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "apoio/comum.h"
 #include "climbers/protagonista.h"
 #include "frame/definicoes.h"
 #include "frame/musica.h"
@@ -13,7 +14,6 @@
 #include "platform/almp3.h"
 #include "screens/progresso.h"
 #include "screens/quadro.h"
-#include "apoio/comum.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/acesso_dados.h"
 #include "apoio/comum.h"
+#include "frame/acesso_dados.h"
 
 namespace {
 

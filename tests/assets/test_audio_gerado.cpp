@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "apoio/comum.h"
 #include "frame/definicoes.h"
 #include "frame/som.h"
-#include "apoio/comum.h"
 
 namespace {
 

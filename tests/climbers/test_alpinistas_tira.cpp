@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "apoio/alpinista.h"
+#include "apoio/comum.h"
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
 #include "terrain/desenho_bloco.h"
-#include "apoio/comum.h"
-#include "apoio/alpinista.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "apoio/alpinista.h"
+#include "apoio/arquivo_alpinistas.h"
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
 #include "frame/som.h"
-#include "apoio/alpinista.h"
-#include "apoio/arquivo_alpinistas.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "climbers/protagonista.h"
 #include "apoio/desenho_olek.h"
 #include "apoio/terreno.h"
+#include "climbers/protagonista.h"
 
 namespace {
 

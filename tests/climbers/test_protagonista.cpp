@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "climbers/protagonista.h"
-#include "apoio/comum.h"
 #include "apoio/alpinista.h"
+#include "apoio/comum.h"
+#include "climbers/protagonista.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "apoio/alpinista.h"
+#include "apoio/comum.h"
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
-#include "apoio/comum.h"
-#include "apoio/alpinista.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "climbers/protagonista.h"
-#include "climbers/protagonista_animacao.h"
 #include "apoio/desenho_olek.h"
 #include "apoio/terreno.h"
+#include "climbers/protagonista.h"
+#include "climbers/protagonista_animacao.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "climbers/protagonista.h"
-#include "apoio/comum.h"
 #include "apoio/alpinista.h"
+#include "apoio/comum.h"
+#include "climbers/protagonista.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/arquivo_dados.h"
 #include "apoio/comum.h"
+#include "frame/arquivo_dados.h"
 
 namespace {
 

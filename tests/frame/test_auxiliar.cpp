@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/auxiliar.h"
 #include "apoio/comum.h"
+#include "frame/auxiliar.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "apoio/comum.h"
 #include "frame/auxiliar.h"
 #include "frame/config.h"
-#include "apoio/comum.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "apoio/comum.h"
 #include "frame/acesso_dados.h"
 #include "frame/balao.h"
 #include "frame/fontes.h"
 #include "frame/poligono_textura.h"
 #include "platform/alfont.h"
-#include "apoio/comum.h"
 
 namespace {
 

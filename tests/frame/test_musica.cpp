@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "apoio/comum.h"
 #include "frame/definicoes.h"
 #include "frame/mensagens.h"
 #include "frame/musica.h"
 #include "platform/almp3.h"
-#include "apoio/comum.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
+#include "apoio/comum.h"
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
 #include "terrain/catalogo.h"
 #include "terrain/linha.h"
-#include "apoio/comum.h"
 
 namespace {
 

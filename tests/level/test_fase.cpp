@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "apoio/comum.h"
 #include "frame/auxiliar.h"
 #include "level/fase.h"
 #include "screens/progresso.h"
-#include "apoio/comum.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <tuple>
 #include <vector>
 
+#include "apoio/juncoes.h"
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
 #include "terrain/linha.h"
-#include "apoio/juncoes.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "apoio/comum.h"
+#include "apoio/juncoes.h"
 #include "frame/acesso_dados.h"
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
 #include "terrain/catalogo.h"
 #include "terrain/desenho_bloco.h"
-#include "apoio/comum.h"
-#include "apoio/juncoes.h"
 
 namespace {
 

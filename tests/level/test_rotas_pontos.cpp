@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "apoio/juncoes.h"
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
 #include "terrain/catalogo.h"
 #include "terrain/linha.h"
-#include "apoio/juncoes.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/alfont.h"
 #include "apoio/comum.h"
+#include "platform/alfont.h"
 
 namespace {
 

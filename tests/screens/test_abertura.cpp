@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "apoio/comum.h"
 #include "platform/alfont.h"
 #include "screens/abertura.h"
 #include "screens/quadro.h"
-#include "apoio/comum.h"
 
 namespace {
 

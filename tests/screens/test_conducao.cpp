@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "apoio/visita.h"
 #include "climbers/protagonista.h"
 #include "frame/definicoes.h"
 #include "level/fase.h"
 #include "screens/conducao.h"
 #include "screens/progresso.h"
-#include "apoio/visita.h"
 
 namespace {
 

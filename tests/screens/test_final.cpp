@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "apoio/menu.h"
 #include "frame/musica.h"
 #include "platform/almp3.h"
 #include "screens/final.h"
 #include "screens/quadro.h"
-#include "apoio/menu.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "apoio/menu.h"
 #include "frame/musica.h"
-#include "platform/almp3.h"
 #include "level/fase.h"
+#include "platform/almp3.h"
 #include "screens/headless.h"
 #include "screens/telas.h"
-#include "apoio/menu.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <functional>
 #include <vector>
 
+#include "apoio/comum.h"
 #include "frame/auxiliar.h"
 #include "frame/musica.h"
-#include "platform/almp3.h"
 #include "platform/alfont.h"
+#include "platform/almp3.h"
 #include "screens/headless.h"
 #include "screens/quadro.h"
 #include "screens/telas.h"
-#include "apoio/comum.h"
 
 namespace {
 

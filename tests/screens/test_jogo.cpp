@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "apoio/comum.h"
+#include "apoio/visita.h"
 #include "climbers/coadjuvante.h"
 #include "climbers/protagonista.h"
 #include "frame/definicoes.h"
 #include "frame/musica.h"
 #include "level/fase.h"
-#include "apoio/comum.h"
-#include "apoio/visita.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "screens/jogo_desenho.h"
-#include "screens/progresso.h"
 #include "apoio/cena.h"
 #include "apoio/terreno.h"
+#include "screens/jogo_desenho.h"
+#include "screens/progresso.h"
 
 namespace {
 

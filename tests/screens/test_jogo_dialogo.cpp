@@ -6,10 +6,10 @@
 #include <ostream>
 #include <string>
 
-#include "frame/som.h"
-#include "screens/progresso.h"
-#include "screens/jogo_dialogo.h"
 #include "apoio/cena.h"
+#include "frame/som.h"
+#include "screens/jogo_dialogo.h"
+#include "screens/progresso.h"
 
 namespace {
 

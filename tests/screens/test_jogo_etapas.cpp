@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "apoio/comum.h"
+#include "apoio/visita.h"
 #include "climbers/protagonista.h"
 #include "frame/definicoes.h"
 #include "frame/musica.h"
 #include "frame/som.h"
 #include "level/fase.h"
-#include "apoio/comum.h"
-#include "apoio/visita.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "apoio/menu.h"
 #include "frame/main.h"
 #include "frame/musica.h"
 #include "level/fase.h"
 #include "platform/almp3.h"
-#include "screens/progresso.h"
 #include "screens/menu.h"
+#include "screens/progresso.h"
 #include "screens/quadro.h"
-#include "apoio/menu.h"
 
 namespace {
 

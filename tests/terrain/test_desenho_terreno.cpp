@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "frame/auxiliar.h"
 #include "apoio/comum.h"
 #include "apoio/terreno.h"
+#include "frame/auxiliar.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "frame/auxiliar.h"
 #include "apoio/comum.h"
 #include "apoio/terreno.h"
+#include "frame/auxiliar.h"
 
 namespace {
 

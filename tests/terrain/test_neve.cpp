@@ -2,9 +2,9 @@
 // random draws each step takes.
 #include <gtest/gtest.h>
 
-#include "frame/auxiliar.h"
 #include "apoio/comum.h"
 #include "apoio/terreno.h"
+#include "frame/auxiliar.h"
 
 namespace {
 
