@@ -13,15 +13,30 @@ std::vector<short>& sonsTocados() {
     return s;
 }
 
-// Back from the sample item (and its volume, for the two uses of item 12) to the sound.
-void gravaSom(const SAMPLE*, int item, int volume, int, int, int) {
-    static const short porItem[] = {SOM_BONE,        SOM_DIALOGBOX, SOM_EASTEREGG, SOM_HARDHIT, SOM_ICEBREAK,
-                                    SOM_ICECRACK,    SOM_MENUBACK,  SOM_MENUOK,    SOM_MENUOVER, SOM_MENUPLAY,
-                                    SOM_PAREDEQUEBRA, SOM_PIOLET_AR, SOM_PIOLET_HIT, SOM_PASSO,   SOM_PASSO};
-    short som = item >= 0 && item < 15 ? porItem[item] : 0;
-    if (item == 12 && volume == 12) som = SOM_PIOLET_HIT2;
-    sonsTocados().push_back(som);
+// Back from the sample item (and its volume, for the two uses of the axe's
+// hit) to the sound.
+short somDoItem(int item, int volume) {
+    switch (item) {
+        case AMOSTRA_BONE: return SOM_BONE;
+        case AMOSTRA_DIALOGBOX: return SOM_DIALOGBOX;
+        case AMOSTRA_EASTEREGG: return SOM_EASTEREGG;
+        case AMOSTRA_HARDHIT: return SOM_HARDHIT;
+        case AMOSTRA_ICEBREAK: return SOM_ICEBREAK;
+        case AMOSTRA_ICECRACK: return SOM_ICECRACK;
+        case AMOSTRA_MENUBACK: return SOM_MENUBACK;
+        case AMOSTRA_MENUOK: return SOM_MENUOK;
+        case AMOSTRA_MENUOVER: return SOM_MENUOVER;
+        case AMOSTRA_MENUPLAY: return SOM_MENUPLAY;
+        case AMOSTRA_PAREDEQUEBRA: return SOM_PAREDEQUEBRA;
+        case AMOSTRA_PIOLET_AR: return SOM_PIOLET_AR;
+        case AMOSTRA_PIOLET_HIT: return volume == 12 ? SOM_PIOLET_HIT2 : SOM_PIOLET_HIT;
+        case AMOSTRA_PASSO_A:
+        case AMOSTRA_PASSO_B: return SOM_PASSO;
+        default: return 0;
+    }
 }
+
+void gravaSom(const SAMPLE*, int item, int volume, int, int, int) { sonsTocados().push_back(somDoItem(item, volume)); }
 
 const int TECLAS[] = {KEY_RIGHT, KEY_LEFT, KEY_UP, KEY_DOWN, KEY_SPACE, KEY_G};
 

@@ -3,7 +3,7 @@
 // 6x10 block of two colours that name it (the left half and the right half
 // differ, so a mirrored drawing shows), with its hot spot at (3, 9), the
 // bottom of the seam; animations have the frame counts of the real archive.
-// Entry 1 holds silent samples, so sounds can be recorded.
+// DADOS_AUDIO holds silent samples, so sounds can be recorded.
 #ifndef VYRN_TESTES_APOIO_ARQUIVO_ALPINISTAS_H
 #define VYRN_TESTES_APOIO_ARQUIVO_ALPINISTAS_H
 
@@ -67,7 +67,7 @@ public:
         gaspor[GASPOR_CAI] = QUADROS_GASPOR_CAI;
         gaspor[GASPOR_PAREDE] = QUADROS_GASPOR_PAREDE;
         entrada(DADOS_GASPOR, gaspor);
-        // Entry 1: the samples.
+        // The samples.
         auto& audio = listas_.emplace_back(AMOSTRA_NUM_ITENS + 1, DATAFILE{nullptr, DAT_END, 0, nullptr});
         for (int i = 0; i < AMOSTRA_NUM_ITENS; ++i) {
             SAMPLE* s = create_sample(16, 0, 22050, 8);

@@ -11,9 +11,6 @@
 #include "apoio/comum.h"
 #include "frame/definicoes.h"
 
-// The sample items of the menu's sounds.
-enum { ITEM_MENUBACK = 6, ITEM_MENUOK = 7, ITEM_MENUOVER = 8, ITEM_MENUPLAY = 9 };
-
 // True when every pixel of `figura` but the mask colour is on the back buffer
 // with its top-left corner at (x, y), unblended (and the picture has some).
 bool figuraSolidaEm(BITMAP* figura, int x, int y);

@@ -47,25 +47,25 @@ struct LinhaTeste {
     LinhaCen* operator->() { return &l; }
 };
 
-// A small scenery archive made in memory: entry 2 holds 33 items, each a
-// plain-coloured picture of a chosen size (the crack animations 13 and 14 are
-// nested entries of three frames). Tests paint the pictures they look at.
+// A small scenery archive made in memory: DADOS_CENARIO holds its items, each a
+// plain-coloured picture of a chosen size (the crack animations CEN_GELO and
+// CEN_GELO2 are nested entries of their three frames). Tests paint the
+// pictures they look at.
 class CenarioTeste {
 public:
     CenarioTeste() {
-        for (int i = 0; i < 33; ++i) {
-            if (i == 13 || i == 14) {
-                for (int q = 0; q < 3; ++q) {
-                    quadros_[i == 13 ? 0 : 1][q] = {criaBitmap(20, 10, makecol(10 + q, 200, 200)), DAT_BITMAP, 0,
-                                                     nullptr};
-                }
-                quadros_[i == 13 ? 0 : 1][3] = {nullptr, DAT_END, 0, nullptr};
-                itens_[i] = {quadros_[i == 13 ? 0 : 1], DAT_FILE, 0, nullptr};
+        for (int i = 0; i < CEN_NUM_ITENS; ++i) {
+            if (i == CEN_GELO || i == CEN_GELO2) {
+                DATAFILE* q = quadros(i);
+                for (int f = 0; f < QUADROS_GELO; ++f)
+                    q[f] = {criaBitmap(20, 10, makecol(10 + f, 200, 200)), DAT_BITMAP, 0, nullptr};
+                q[QUADROS_GELO] = {nullptr, DAT_END, 0, nullptr};
+                itens_[i] = {q, DAT_FILE, 0, nullptr};
             } else {
                 itens_[i] = {criaBitmap(8, 8, makecol(i, 100, 100)), DAT_BITMAP, 0, nullptr};
             }
         }
-        itens_[33] = {nullptr, DAT_END, 0, nullptr};
+        itens_[CEN_NUM_ITENS] = {nullptr, DAT_END, 0, nullptr};
         for (int e = 0; e < DADOS_NUM_ENTRADAS; ++e) raiz_[e] = {nullptr, DAT_FILE, 0, nullptr};
         raiz_[DADOS_CENARIO].dat = itens_;
         raiz_[DADOS_NUM_ENTRADAS] = {nullptr, DAT_END, 0, nullptr};
@@ -79,7 +79,7 @@ public:
     CenarioTeste(const CenarioTeste&) = delete;
     CenarioTeste& operator=(const CenarioTeste&) = delete;
 
-    // Replaces a picture of the entry (or a crack frame) by a new one.
+    // Replaces a picture of the entry (or a frame of CEN_GELO or CEN_GELO2) by a new one.
     BITMAP* troca(int item, int w, int h, int cor) {
         BITMAP* b = criaBitmap(w, h, cor);
         itens_[item].dat = b;
@@ -87,23 +87,28 @@ public:
     }
     BITMAP* trocaQuadro(int item, int quadro, int w, int h, int cor) {
         BITMAP* b = criaBitmap(w, h, cor);
-        quadros_[item == 13 ? 0 : 1][quadro].dat = b;
+        quadros(item)[quadro].dat = b;
         return b;
     }
     BITMAP* item(int i) { return static_cast<BITMAP*>(itens_[i].dat); }
-    BITMAP* quadro(int item, int q) { return static_cast<BITMAP*>(quadros_[item == 13 ? 0 : 1][q].dat); }
+    BITMAP* quadro(int item, int q) { return static_cast<BITMAP*>(quadros(item)[q].dat); }
 
 private:
+    static_assert(QUADROS_CEN_GELO == QUADROS_CEN_GELO2, "both crack animations have the same frames");
+    static constexpr int QUADROS_GELO = QUADROS_CEN_GELO;
+
     BITMAP* criaBitmap(int w, int h, int cor) {
         BITMAP* b = create_bitmap_ex(32, w, h);
         clear_to_color(b, cor);
         bitmaps_.push_back(b);
         return b;
     }
+    // The frames of CEN_GELO or CEN_GELO2.
+    DATAFILE* quadros(int item) { return quadros_[item == CEN_GELO ? 0 : 1]; }
 
     DATAFILE raiz_[DADOS_NUM_ENTRADAS + 1];
-    DATAFILE itens_[34];
-    DATAFILE quadros_[2][4];
+    DATAFILE itens_[CEN_NUM_ITENS + 1];
+    DATAFILE quadros_[2][QUADROS_GELO + 1];
     std::vector<BITMAP*> bitmaps_;
     DATAFILE* anterior_ = nullptr;
 };

@@ -46,9 +46,11 @@ protected:
 // The head test sits 47 px above the feet: standing, walking and the menu
 // walk of either climber keep the cap's top within a few pixels of it.
 TEST_F(Alpinistas, QuadrosDePeDosDoisTemAMesmaAltura) {
-    const Item itens[] = {{DADOS_OLEK, 18, "standing"},         {DADOS_OLEK, 19, "standing with the axe"},
-                          {DADOS_OLEK, 21, "walking"},          {DADOS_OLEK, 22, "walking with the axe"},
-                          {DADOS_GASPOR, 0, "Gaspor walking"}};
+    const Item itens[] = {{DADOS_OLEK, OLEK_EM_PE, "standing"},
+                          {DADOS_OLEK, OLEK_EM_PE_MAC, "standing with the axe"},
+                          {DADOS_OLEK, OLEK_ANDA, "walking"},
+                          {DADOS_OLEK, OLEK_ANDA_MAC, "walking with the axe"},
+                          {DADOS_GASPOR, GASPOR_ANDANDO, "Gaspor walking"}};
     for (const auto& it : itens) {
         const DATAFILE* q = quadros(it.entrada, it.item);
         for (int i = 0; i < conta(q); ++i) {
@@ -60,13 +62,13 @@ TEST_F(Alpinistas, QuadrosDePeDosDoisTemAMesmaAltura) {
     }
 }
 
-// The balance composite (legs 10 + torso 11 into 32x49) and the ending
-// composite (legs 10 + body 9 into 33x49) cut whatever lies beyond, and the
+// The balance composite (the legs and the torso into 32x49) and the ending
+// composite (the legs and the carrying body into 33x49) cut whatever lies beyond, and the
 // torso must meet the legs: no gap of background between them at the hip.
 TEST_F(Alpinistas, PartesDoEquilibrioEDoFimCabemNaMontagemEJuntamNoQuadril) {
-    const DATAFILE* pernas = quadros(DADOS_OLEK, 10);
-    const DATAFILE* troncos = quadros(DADOS_OLEK, 11);
-    const DATAFILE* carga = quadros(DADOS_OLEK, 9);
+    const DATAFILE* pernas = quadros(DADOS_OLEK, OLEK_EQUILIBRIO_PERNAS);
+    const DATAFILE* troncos = quadros(DADOS_OLEK, OLEK_EQUILIBRIO_TRONCO);
+    const DATAFILE* carga = quadros(DADOS_OLEK, OLEK_CARREGA);
     struct Parte {
         const DATAFILE* q;
         int w, h;
@@ -90,7 +92,7 @@ TEST_F(Alpinistas, PartesDoEquilibrioEDoFimCabemNaMontagemEJuntamNoQuadril) {
                 encosta = encosta || (opaco(baixo, x, y) && opaco(cima, x, y - dy));
         return encosta;
     };
-    for (int t = 0; t < 3; ++t)
+    for (int t = 0; t < QUADROS_OLEK[OLEK_EQUILIBRIO_TRONCO]; ++t)
         for (int l = 0; l < conta(pernas); ++l)
             EXPECT_TRUE(junta(bmp(&pernas[l]), bmp(&troncos[t]), t == 2 ? 1 : 0))
                 << "torso " << t << " over legs " << l << " leaves a gap at the hip";
@@ -107,8 +109,8 @@ TEST_F(Alpinistas, PartesDoEquilibrioEDoFimCabemNaMontagemEJuntamNoQuadril) {
 // and the sky.
 TEST_F(Alpinistas, TodoQuadroDosAlpinistasTemContornoEscuro) {
     std::vector<Item> itens;
-    for (int i = 0; i < 25; ++i) itens.push_back({DADOS_OLEK, i, "Olek"});
-    for (int i = 0; i < 3; ++i) itens.push_back({DADOS_GASPOR, i, "Gaspor"});
+    for (int i = 0; i < OLEK_NUM_ANIMACOES; ++i) itens.push_back({DADOS_OLEK, i, "Olek"});
+    for (int i : {GASPOR_ANDANDO, GASPOR_CAI, GASPOR_PAREDE}) itens.push_back({DADOS_GASPOR, i, "Gaspor"});
     auto verifica = [](BITMAP* b, const std::string& onde) {
         int claros = 0;
         for (int y = 0; y < b->h; ++y)
@@ -126,7 +128,7 @@ TEST_F(Alpinistas, TodoQuadroDosAlpinistasTemContornoEscuro) {
             verifica(bmp(&q[i]), std::string(it.nome) + " item " + std::to_string(it.item) + " frame " + std::to_string(i));
     }
     const DATAFILE* gaspor = static_cast<const DATAFILE*>(carregaRecursosTeste()[DADOS_GASPOR].dat);
-    verifica(bmp(&gaspor[3]), "Gaspor lying");
+    verifica(bmp(&gaspor[GASPOR_MORTO]), "Gaspor lying");
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(AmostrasGeradas, CadaSomSeOuveNoSeuVolumeSemEstourarNemEstalar) {
         const std::vector<double> fim(x.end() - cauda, x.end());
         EXPECT_LT(maisAlto(fim, cauda), 0.01);
     }
-    EXPECT_EQ(itens.size(), 15u) << "every sample of the entry is played by some sound";
+    EXPECT_EQ(itens.size(), static_cast<size_t>(AMOSTRA_NUM_ITENS)) << "every sample of the entry is played by some sound";
 }
 
 // --- Musics ---

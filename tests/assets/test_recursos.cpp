@@ -56,6 +56,9 @@ void cadaBitmap(const DATAFILE* d, const std::string& rotulo,
     }
 }
 
+// The entries that hold pictures (every one but the samples and the two fonts).
+const int ENTRADAS_DE_FIGURAS[] = {DADOS_OLEK, DADOS_CENARIO, DADOS_GFX, DADOS_GUI, DADOS_GASPOR};
+
 // Frames of the climbers: (entry, item) of every animation whose hot spot
 // is the contact point the game pivots on.
 struct Animacao {
@@ -105,21 +108,26 @@ protected:
 TEST_F(Recursos, RaizTemAsOitoEntradasComSeusTiposENomes) {
     const DATAFILE* d = carregaRecursosTeste();
     ASSERT_EQ(conta(d), DADOS_NUM_ENTRADAS);
-    const int tipos[8] = {DAT_FILE, DAT_FILE, DAT_FILE, DAT_FONT, DAT_FONT, DAT_FILE, DAT_FILE, DAT_FILE};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(d[i].type, tipos[i]) << "entry " << i;
+    int tipos[DADOS_NUM_ENTRADAS];
+    for (int& t : tipos) t = DAT_FILE;
+    tipos[DADOS_FONTALTEMPESTA] = tipos[DADOS_FONTO2] = DAT_FONT;
+    for (int i = 0; i < DADOS_NUM_ENTRADAS; ++i) EXPECT_EQ(d[i].type, tipos[i]) << "entry " << i;
     EXPECT_EQ(propriedade(&d[DADOS_FONTALTEMPESTA], DAT_NAME), "FONTALTEMPESTA");
     EXPECT_EQ(propriedade(&d[DADOS_FONTO2], DAT_NAME), "FONTO2");
     EXPECT_EQ(propriedade(&d[DADOS_GUI], DAT_NAME), "GUI");
     const DATAFILE* gui = entrada(DADOS_GUI);
-    ASSERT_EQ(conta(gui), 39);
+    ASSERT_EQ(conta(gui), GUI_NUM_ITENS);
     EXPECT_EQ(gui[GUI_TEMPESTASEVEN].type, DAT_DATA);
     EXPECT_EQ(propriedade(&gui[GUI_TEMPESTASEVEN], DAT_NAME), "TEMPESTASEVEN");
     EXPECT_TRUE(layoutRecursosValido(d));
 }
 
 TEST_F(Recursos, CadaEntradaTemSeusItensECadaAnimacaoSeusQuadros) {
-    const int itens[8] = {25, 15, 33, 0, 0, 13, 39, 4};
-    for (int e : {0, 1, 2, 5, 6, 7}) EXPECT_EQ(conta(entrada(e)), itens[e]) << "entry " << e;
+    const struct {
+        int entrada, itens;
+    } entradas[] = {{DADOS_OLEK, OLEK_NUM_ANIMACOES}, {DADOS_AUDIO, AMOSTRA_NUM_ITENS}, {DADOS_CENARIO, CEN_NUM_ITENS},
+                    {DADOS_GFX, GFX_NUM_ITENS},       {DADOS_GUI, GUI_NUM_ITENS},       {DADOS_GASPOR, GASPOR_NUM_ITENS}};
+    for (const auto& e : entradas) EXPECT_EQ(conta(entrada(e.entrada)), e.itens) << "entry " << e.entrada;
     for (const auto& a : animacoes()) {
         const DATAFILE& o = entrada(a.entrada)[a.item];
         ASSERT_EQ(o.type, DAT_FILE) << "entry " << a.entrada << " item " << a.item;
@@ -128,18 +136,18 @@ TEST_F(Recursos, CadaEntradaTemSeusItensECadaAnimacaoSeusQuadros) {
         for (int i = 0; i < conta(q); ++i) EXPECT_EQ(q[i].type, DAT_BITMAP);
     }
     // Everything else in the picture entries is a single picture.
-    for (int e : {0, 2, 5, 6, 7}) {
+    for (int e : ENTRADAS_DE_FIGURAS) {
         const DATAFILE* d = entrada(e);
         for (int i = 0; i < conta(d); ++i) {
             bool anim = false;
             for (const auto& a : animacoes()) anim = anim || (a.entrada == e && a.item == i);
-            if (!anim && !(e == DADOS_GUI && i == 38)) {
+            if (!anim && !(e == DADOS_GUI && i == GUI_TEMPESTASEVEN)) {
                 EXPECT_EQ(d[i].type, DAT_BITMAP) << "entry " << e << " item " << i;
             }
         }
     }
     const DATAFILE* sons = entrada(DADOS_AUDIO);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(sons[i].type, DAT_SAMPLE) << "sample " << i;
+    for (int i = 0; i < AMOSTRA_NUM_ITENS; ++i) EXPECT_EQ(sons[i].type, DAT_SAMPLE) << "sample " << i;
 }
 
 TEST_F(Recursos, VerificacaoDoLayoutRecusaCadaTipoDeDano) {
@@ -183,7 +191,7 @@ TEST_F(Recursos, PontosQuentesNoPontoDeContatoDeCadaQuadro) {
             // The balance torso and the carrying body are drawn over the
             // legs frame and take its hot spot; the ice and the extras are
             // placed by their corner.
-            const bool pivotado = (a.entrada == DADOS_OLEK && a.item != 9 && a.item != 11) || a.entrada == DADOS_GASPOR;
+            const bool pivotado = (a.entrada == DADOS_OLEK && a.item != OLEK_CARREGA && a.item != OLEK_EQUILIBRIO_TRONCO) || a.entrada == DADOS_GASPOR;
             if (!pivotado) continue;
             // Something stands on the hot spot's row (a stride spreads the
             // feet a few pixels either side of it)...
@@ -213,7 +221,7 @@ TEST_F(Recursos, PontosQuentesNoPontoDeContatoDeCadaQuadro) {
 
 TEST_F(Recursos, RosaPuladoPorDrawSpriteETodaFiguraEm32Bits) {
     int vistos = 0, comRosa = 0;
-    for (int e : {0, 2, 5, 6, 7})
+    for (int e : ENTRADAS_DE_FIGURAS)
         cadaBitmap(entrada(e), "entry " + std::to_string(e), [&](const DATAFILE* o, const std::string& onde) {
             BITMAP* b = bmp(o);
             ASSERT_EQ(bitmap_color_depth(b), 32) << onde;
@@ -267,7 +275,7 @@ TEST_F(Recursos, PadroesEFundoSaoOpacosEPadroesSaoPotenciasDeDois) {
 }
 
 TEST_F(Recursos, CadaFiguraMostraAlgoENenhumaTemFranjaDeMascara) {
-    for (int e : {0, 2, 5, 6, 7})
+    for (int e : ENTRADAS_DE_FIGURAS)
         cadaBitmap(entrada(e), "entry " + std::to_string(e), [](const DATAFILE* o, const std::string& onde) {
             BITMAP* b = bmp(o);
             int opacos = 0, primeira = -1, franja = 0;
@@ -365,10 +373,11 @@ TEST_F(Recursos, TexturasLadrilhadasEmendamSemCostura) {
         int item, quadro;  // quadro -1: a single picture
         bool horizontal, vertical;
     };
-    const Textura texturas[] = {{25, -1, true, true}, {29, -1, true, true}, {26, -1, true, false},
-                                {27, -1, true, false}, {28, -1, true, false}, {32, -1, true, false},
-                                {6, -1, true, false},  {30, -1, false, true}, {31, -1, false, true},
-                                {14, 0, true, false},  {14, 2, true, false}};
+    const Textura texturas[] = {
+        {CEN_PADRAO_ROCHA, -1, true, true}, {CEN_TEXTURA_NEVE, -1, true, true}, {CEN_BORDA, -1, true, false},
+        {CEN_CHAO, -1, true, false},        {CEN_EQUILIBRIO, -1, true, false},  {CEN_TETO, -1, true, false},
+        {CEN_ESPINHOS, -1, true, false},    {CEN_PAREDE_DIR, -1, false, true},  {CEN_PAREDE_ESQ, -1, false, true},
+        {CEN_GELO2, 0, true, false},        {CEN_GELO2, 2, true, false}};
     const DATAFILE* c = entrada(DADOS_CENARIO);
     for (const auto& t : texturas) {
         BITMAP* b = t.quadro < 0 ? bmp(&c[t.item]) : bmp(&static_cast<const DATAFILE*>(c[t.item].dat)[t.quadro]);
@@ -390,23 +399,48 @@ TEST_F(Recursos, FigurasRespeitamOsTamanhosDosSeusLugares) {
         int entrada, item, minW, minH, maxW, maxH;
     };
     const Limite limites[] = {
-        {DADOS_GUI, 0, 1, 1, 175, 120},    {DADOS_GUI, 1, 30, 14, 40, 20},   {DADOS_GUI, 2, 30, 14, 40, 20},
-        {DADOS_GUI, 3, 3, 40, 20, 80},     {DADOS_GUI, 13, 1, 1, 273, 112},  {DADOS_GUI, 14, 1, 1, 148, 30},
-        {DADOS_GUI, 18, 1, 1, 400, 140},   {DADOS_GUI, 19, 3, 3, 20, 24},    {DADOS_GUI, 22, 1, 1, 46, 55},
-        {DADOS_GUI, 23, 1, 1, 46, 55},     {DADOS_GUI, 24, 1, 1, 48, 55},    {DADOS_GUI, 25, 1, 1, 44, 55},
-        {DADOS_GUI, 26, 1, 1, 44, 55},     {DADOS_GUI, 35, 1, 1, 8, 5},      {DADOS_GUI, 37, 31, 11, 31, 11},
-        {DADOS_GFX, 4, 73, 3, 90, 16},     {DADOS_GFX, 6, 1, 1, 40, 20},     {DADOS_GFX, 9, 40, 20, 55, 80},
-        {DADOS_GFX, 10, 40, 20, 55, 80},   {DADOS_CENARIO, 23, 40, 100, 50, 120},
-        {DADOS_CENARIO, 24, 50, 75, 60, 85},
+        {DADOS_GUI, GUI_HOMENAGEM, 1, 1, 175, 120},
+        {DADOS_GUI, GUI_TEMPO, 30, 14, 40, 20},
+        {DADOS_GUI, GUI_TEMPO_CRITICO, 30, 14, 40, 20},
+        {DADOS_GUI, GUI_BARRA, 3, 40, 20, 80},
+        {DADOS_GUI, GUI_COMANDOS, 1, 1, 273, 112},
+        {DADOS_GUI, GUI_TELA_CHEIA_OFF, 1, 1, 148, 30},
+        {DADOS_GUI, GUI_LOGO, 1, 1, 400, 140},
+        {DADOS_GUI, GUI_CURSOR, 3, 3, 20, 24},
+        {DADOS_GUI, GUI_ROSTO_OLEK, 1, 1, 46, 55},
+        {DADOS_GUI, GUI_ROSTO_OLEK_NERVOSO, 1, 1, 46, 55},
+        {DADOS_GUI, GUI_ROSTO_CHAVE, 1, 1, 48, 55},
+        {DADOS_GUI, GUI_ROSTO_GASPOR, 1, 1, 44, 55},
+        {DADOS_GUI, GUI_ROSTO_GASPOR_NERVOSO, 1, 1, 44, 55},
+        {DADOS_GUI, GUI_SETINHA, 1, 1, 8, 5},
+        {DADOS_GUI, GUI_CAIXA, 31, 11, 31, 11},
+        {DADOS_GFX, GFX_ESCADA, 73, 3, 90, 16},
+        {DADOS_GFX, GFX_ITEM_ESCADA, 1, 1, 40, 20},
+        {DADOS_GFX, GFX_MONUMENTO_OFF, 40, 20, 55, 80},
+        {DADOS_GFX, GFX_MONUMENTO_ON, 40, 20, 55, 80},
+        {DADOS_CENARIO, CEN_PAREDE_FALSA, 40, 100, 50, 120},
+        {DADOS_CENARIO, CEN_PAREDE_FALSA2, 50, 75, 60, 85},
     };
     for (const auto& l : limites) {
         BITMAP* b = bmp(&entrada(l.entrada)[l.item]);
         EXPECT_TRUE(b->w >= l.minW && b->w <= l.maxW && b->h >= l.minH && b->h <= l.maxH)
             << "entry " << l.entrada << " item " << l.item << " is " << b->w << "x" << b->h;
     }
-    for (int i = 27; i <= 34; ++i) EXPECT_LE(bmp(&entrada(DADOS_GUI)[i])->h, 30) << "menu item " << i;
+    for (int i = GUI_CREDITOS_OFF; i <= GUI_SAIR_ON; ++i) EXPECT_LE(bmp(&entrada(DADOS_GUI)[i])->h, 30) << "menu item " << i;
     // On/off pairs share one size (hit boxes use either), icons are square.
-    const int pares[][2] = {{7, 8}, {9, 10}, {11, 12}, {14, 15}, {16, 17}, {20, 36}, {27, 28}, {29, 30}, {31, 32}, {33, 34}, {1, 2}, {22, 23}, {25, 26}};
+    const int pares[][2] = {{GUI_ICONE_CHAVE_OFF, GUI_ICONE_CHAVE_ON},
+                            {GUI_ICONE_ESCADA_OFF, GUI_ICONE_ESCADA_ON},
+                            {GUI_ICONE_PIOLET_OFF, GUI_ICONE_PIOLET_ON},
+                            {GUI_TELA_CHEIA_OFF, GUI_TELA_CHEIA_ON},
+                            {GUI_VOLTAR_OFF, GUI_VOLTAR_ON},
+                            {GUI_NAO, GUI_SIM},
+                            {GUI_CREDITOS_OFF, GUI_CREDITOS_ON},
+                            {GUI_INICIAR_OFF, GUI_INICIAR_ON},
+                            {GUI_OPCOES_OFF, GUI_OPCOES_ON},
+                            {GUI_SAIR_OFF, GUI_SAIR_ON},
+                            {GUI_TEMPO, GUI_TEMPO_CRITICO},
+                            {GUI_ROSTO_OLEK, GUI_ROSTO_OLEK_NERVOSO},
+                            {GUI_ROSTO_GASPOR, GUI_ROSTO_GASPOR_NERVOSO}};
     for (const auto& p : pares) {
         BITMAP* a = bmp(&entrada(DADOS_GUI)[p[0]]);
         BITMAP* b = bmp(&entrada(DADOS_GUI)[p[1]]);
@@ -423,9 +457,9 @@ TEST_F(Recursos, FigurasRespeitamOsTamanhosDosSeusLugares) {
     }
     // The ice floor covers the 68-px line; the ledge fits a 48-px ledge.
     const DATAFILE* gelo = static_cast<const DATAFILE*>(entrada(DADOS_CENARIO)[CEN_GELO2].dat);
-    for (int i = 0; i < 3; ++i) EXPECT_GE(bmp(&gelo[i])->w, 68);
+    for (int i = 0; i < QUADROS_CEN_GELO2; ++i) EXPECT_GE(bmp(&gelo[i])->w, 68);
     const DATAFILE* borda = static_cast<const DATAFILE*>(entrada(DADOS_CENARIO)[CEN_GELO].dat);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(bmp(&borda[i])->w >= 45 && bmp(&borda[i])->w <= 52);
+    for (int i = 0; i < QUADROS_CEN_GELO; ++i) EXPECT_TRUE(bmp(&borda[i])->w >= 45 && bmp(&borda[i])->w <= 52);
 }
 
 TEST_F(Recursos, MolduraDoMedidorDeixaODentroParaABarra) {
@@ -444,7 +478,7 @@ TEST_F(Recursos, MolduraDoMedidorDeixaODentroParaABarra) {
 
 TEST_F(Recursos, AmostrasCurtasAudiveisEBemAbaixoDoMaximo) {
     const DATAFILE* sons = entrada(DADOS_AUDIO);
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < AMOSTRA_NUM_ITENS; ++i) {
         const SAMPLE* s = static_cast<const SAMPLE*>(sons[i].dat);
         ASSERT_NE(s, nullptr);
         EXPECT_GT(s->len, 0u);

@@ -19,16 +19,17 @@ std::vector<int>& sons() {
     static std::vector<int> s;
     return s;
 }
-// The sample items: 13 and 14 are the footstep, 12 at volume 12 the axe's light bite.
+// Each sample played as its item and volume: the footstep is one of its two
+// samples, the axe's light bite its hit sample at volume 12.
 void gravaSom(const SAMPLE*, int item, int volume, int, int, int) { sons().push_back(item * 1000 + volume); }
 int contaPassos() {
     int n = 0;
-    for (int s : sons()) n += (s / 1000 == 13 || s / 1000 == 14);
+    for (int s : sons()) n += (s / 1000 == AMOSTRA_PASSO_A || s / 1000 == AMOSTRA_PASSO_B);
     return n;
 }
 int contaMordidas() {
     int n = 0;
-    for (int s : sons()) n += (s == 12 * 1000 + 12);
+    for (int s : sons()) n += (s == AMOSTRA_PIOLET_HIT * 1000 + 12);
     return n;
 }
 

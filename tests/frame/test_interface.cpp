@@ -223,7 +223,7 @@ DATAFILE* animacaoDe(ArquivoFalso& a, int entrada, int item) {
 INSTANTIATE_TEST_SUITE_P(
     Defeitos, LayoutDefeituoso,
     testing::Values(
-        DefeitoLayout{"sete_entradas", [](ArquivoFalso& a) { ArquivoFalso::corta(a.raiz(), 7); }},
+        DefeitoLayout{"sete_entradas", [](ArquivoFalso& a) { ArquivoFalso::corta(a.raiz(), DADOS_NUM_ENTRADAS - 1); }},
         DefeitoLayout{"nenhuma_entrada", [](ArquivoFalso& a) { ArquivoFalso::corta(a.raiz(), 0); }},
         DefeitoLayout{"olek_sem_ultima_animacao", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_OLEK), OLEK_NUM_ANIMACOES - 1); }},
         DefeitoLayout{"olek_andando_com_sete_quadros",
@@ -246,17 +246,17 @@ INSTANTIATE_TEST_SUITE_P(
         DefeitoLayout{"fonte_ttf_que_e_figura",
                       [](ArquivoFalso& a) { a.entrada(DADOS_GUI)[GUI_TEMPESTASEVEN] = a.entrada(DADOS_GUI)[GUI_CAIXA]; }},
         DefeitoLayout{"fonte_ttf_vazia", [](ArquivoFalso& a) { a.entrada(DADOS_GUI)[GUI_TEMPESTASEVEN].size = 0; }},
-        DefeitoLayout{"gui_que_e_figura", [](ArquivoFalso& a) { a.raiz()[DADOS_GUI] = a.entrada(DADOS_GFX)[0]; }},
+        DefeitoLayout{"gui_que_e_figura", [](ArquivoFalso& a) { a.raiz()[DADOS_GUI] = a.entrada(DADOS_GFX)[GFX_BLOODSPLASH]; }},
         DefeitoLayout{"logo_sem_bitmap", [](ArquivoFalso& a) { a.entrada(DADOS_GUI)[GUI_LOGO].dat = nullptr; }},
         DefeitoLayout{"figura_de_tamanho_zero",
                       [](ArquivoFalso& a) {
                           static_cast<BITMAP*>(a.entrada(DADOS_GUI)[GUI_ROSTO_OLEK].dat)->w = 0;
                       }},
-        DefeitoLayout{"gaspor_sem_o_morto", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_GASPOR), 3); }},
+        DefeitoLayout{"gaspor_sem_o_morto", [](ArquivoFalso& a) { ArquivoFalso::corta(a.entrada(DADOS_GASPOR), GASPOR_MORTO); }},
         DefeitoLayout{"gaspor_escalando_com_sete",
-                      [](ArquivoFalso& a) { ArquivoFalso::corta(animacaoDe(a, DADOS_GASPOR, 2), 7); }},
+                      [](ArquivoFalso& a) { ArquivoFalso::corta(animacaoDe(a, DADOS_GASPOR, GASPOR_PAREDE), QUADROS_GASPOR_PAREDE - 1); }},
         DefeitoLayout{"quadro_que_e_amostra", [](ArquivoFalso& a) {
-                          animacaoDe(a, DADOS_OLEK, 0)[1] = a.entrada(DADOS_AUDIO)[0];
+                          animacaoDe(a, DADOS_OLEK, OLEK_AGACHADO)[1] = a.entrada(DADOS_AUDIO)[AMOSTRA_BONE];
                       }}),
     [](const testing::TestParamInfo<DefeitoLayout>& i) { return std::string(i.param.nome); });
 
@@ -368,7 +368,7 @@ TEST_F(FonteDoArquivo, ArquivoGeradoTemAFonte) {
 
 TEST_F(ComArquivoFalso, LogoCentradoNoPontoQuente) {
     desenha_logo(alvo_);
-    BITMAP* logo = arquivo_.bitmap(DADOS_GUI, 18);
+    BITMAP* logo = arquivo_.bitmap(DADOS_GUI, GUI_LOGO);
     const int x0 = 200 - ArquivoFalso::HOTX_LOGO, y0 = 7;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 400; ++x) {
@@ -382,7 +382,7 @@ TEST_F(ComArquivoFalso, LogoCentradoNoPontoQuente) {
 TEST_F(ComArquivoFalso, TexturaPresaAoBitmapNaoAoPoligono) {
     const struct {
         int tipo, item;
-    } tipos[] = {{14, 29}, {15, 25}};
+    } tipos[] = {{14, CEN_TEXTURA_NEVE}, {15, CEN_PADRAO_ROCHA}};
     for (const auto& t : tipos) {
         BITMAP* tex = arquivo_.bitmap(DADOS_CENARIO, t.item);
         for (const int desloca : {0, 5, 37}) {
@@ -488,12 +488,12 @@ protected:
     // The face picture and where its top-left goes, relative to the band's top.
     void rosto(RostoEsperado r, BITMAP*& b, int& x, int& dy) {
         switch (r) {
-            case OLEK: b = arquivo_.bitmap(DADOS_GUI, 22), x = 1, dy = -14; break;
-            case OLEK_NERVOSO: b = arquivo_.bitmap(DADOS_GUI, 23), x = 1, dy = -14; break;
-            case GASPOR: b = arquivo_.bitmap(DADOS_GUI, 25), x = 3, dy = -12; break;
-            case GASPOR_NERVOSO: b = arquivo_.bitmap(DADOS_GUI, 26), x = 3, dy = -12; break;
-            case MEDALHAO: b = arquivo_.bitmap(DADOS_GUI, 24), x = -1, dy = -4; break;
-            case ESCADA: b = arquivo_.bitmap(DADOS_GFX, 6), x = 7, dy = -7; break;
+            case OLEK: b = arquivo_.bitmap(DADOS_GUI, GUI_ROSTO_OLEK), x = 1, dy = -14; break;
+            case OLEK_NERVOSO: b = arquivo_.bitmap(DADOS_GUI, GUI_ROSTO_OLEK_NERVOSO), x = 1, dy = -14; break;
+            case GASPOR: b = arquivo_.bitmap(DADOS_GUI, GUI_ROSTO_GASPOR), x = 3, dy = -12; break;
+            case GASPOR_NERVOSO: b = arquivo_.bitmap(DADOS_GUI, GUI_ROSTO_GASPOR_NERVOSO), x = 3, dy = -12; break;
+            case MEDALHAO: b = arquivo_.bitmap(DADOS_GUI, GUI_ROSTO_CHAVE), x = -1, dy = -4; break;
+            case ESCADA: b = arquivo_.bitmap(DADOS_GFX, GFX_ITEM_ESCADA), x = 7, dy = -7; break;
             case NENHUM: b = nullptr, x = 0, dy = 0; break;
         }
     }

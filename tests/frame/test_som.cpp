@@ -1,4 +1,4 @@
-// Sound effects: which sample of entry 1 each sound plays, and how loud.
+// Sound effects: which sample of DADOS_AUDIO each sound plays, and how loud.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,18 +23,18 @@ void grava(const SAMPLE* a, int item, int volume, int pan, int frequencia, int r
     tocados().push_back({a, item, volume, pan, frequencia, repetir});
 }
 
-// An archive whose entry 1 holds 15 distinct samples.
+// An archive whose DADOS_AUDIO holds its samples, each a distinct one.
 class Som : public testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < AMOSTRA_NUM_ITENS; ++i) {
             amostras[i] = create_sample(16, 0, 22050, 100 + i);
             audio[i] = DATAFILE{amostras[i], DAT_SAMPLE, 0, nullptr};
         }
-        audio[15] = DATAFILE{nullptr, DAT_END, 0, nullptr};
-        raiz[0] = DATAFILE{nullptr, DAT_FILE, 0, nullptr};
-        raiz[1] = DATAFILE{audio, DAT_FILE, 0, nullptr};
-        raiz[2] = DATAFILE{nullptr, DAT_END, 0, nullptr};
+        audio[AMOSTRA_NUM_ITENS] = DATAFILE{nullptr, DAT_END, 0, nullptr};
+        for (int e = 0; e < DADOS_AUDIO; ++e) raiz[e] = DATAFILE{nullptr, DAT_FILE, 0, nullptr};
+        raiz[DADOS_AUDIO] = DATAFILE{audio, DAT_FILE, 0, nullptr};
+        raiz[DADOS_AUDIO + 1] = DATAFILE{nullptr, DAT_END, 0, nullptr};
         anterior = _G_dados;
         _G_dados = raiz;
         gravadorSom = grava;
@@ -47,9 +47,9 @@ protected:
         for (SAMPLE* a : amostras) destroy_sample(a);
     }
 
-    SAMPLE* amostras[15];
-    DATAFILE audio[16];
-    DATAFILE raiz[3];
+    SAMPLE* amostras[AMOSTRA_NUM_ITENS];
+    DATAFILE audio[AMOSTRA_NUM_ITENS + 1];
+    DATAFILE raiz[DADOS_AUDIO + 2];
     DATAFILE* anterior = nullptr;
 };
 
@@ -59,10 +59,13 @@ TEST_F(Som, CadaSomTocaSuaAmostraNoSeuVolume) {
         int item, volume;
     };
     const Caso casos[] = {
-        {SOM_PIOLET_AR, 11, 70}, {SOM_PIOLET_HIT, 12, 110}, {SOM_PIOLET_HIT2, 12, 12}, {SOM_ICEBREAK, 4, 100},
-        {SOM_HARDHIT, 3, 200},   {SOM_MENUOVER, 8, 18},     {SOM_MENUOK, 7, 120},     {SOM_MENUBACK, 6, 85},
-        {SOM_MENUPLAY, 9, 240},  {SOM_BONE, 0, 220},        {SOM_ICECRACK, 5, 32},    {SOM_DIALOGBOX, 1, 32},
-        {SOM_PAREDEQUEBRA, 10, 200}, {SOM_EASTEREGG, 2, 200},
+        {SOM_PIOLET_AR, AMOSTRA_PIOLET_AR, 70},     {SOM_PIOLET_HIT, AMOSTRA_PIOLET_HIT, 110},
+        {SOM_PIOLET_HIT2, AMOSTRA_PIOLET_HIT, 12},  {SOM_ICEBREAK, AMOSTRA_ICEBREAK, 100},
+        {SOM_HARDHIT, AMOSTRA_HARDHIT, 200},        {SOM_MENUOVER, AMOSTRA_MENUOVER, 18},
+        {SOM_MENUOK, AMOSTRA_MENUOK, 120},          {SOM_MENUBACK, AMOSTRA_MENUBACK, 85},
+        {SOM_MENUPLAY, AMOSTRA_MENUPLAY, 240},      {SOM_BONE, AMOSTRA_BONE, 220},
+        {SOM_ICECRACK, AMOSTRA_ICECRACK, 32},       {SOM_DIALOGBOX, AMOSTRA_DIALOGBOX, 32},
+        {SOM_PAREDEQUEBRA, AMOSTRA_PAREDEQUEBRA, 200}, {SOM_EASTEREGG, AMOSTRA_EASTEREGG, 200},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.som);
@@ -84,11 +87,11 @@ TEST_F(Som, PassoAlternaAoAcasoEntreSuasDuasAmostras) {
         efeitoSonoro(SOM_PASSO);
         ASSERT_EQ(tocados().size(), static_cast<size_t>(i + 1));
         const Tocado& t = tocados().back();
-        ASSERT_TRUE(t.amostra == amostras[13] || t.amostra == amostras[14]);
+        ASSERT_TRUE(t.amostra == amostras[AMOSTRA_PASSO_A] || t.amostra == amostras[AMOSTRA_PASSO_B]);
         EXPECT_EQ(t.volume, 27);
         EXPECT_EQ(t.pan, 128);
         EXPECT_EQ(t.frequencia, 1000);
-        ++vezes[t.amostra == amostras[14]];
+        ++vezes[t.amostra == amostras[AMOSTRA_PASSO_B]];
     }
     // About half each (600 tosses: 300 +- 3 standard deviations of 12).
     EXPECT_GT(vezes[0], 240);

@@ -103,7 +103,7 @@ TEST_F(FinalNoLaco, FinalCreditosMenuESai) {
     EXPECT_GE(telas_[2].first, 10000u);
     EXPECT_GE(res.relogioFinal, 11000u + 1800);
     EXPECT_LE(res.relogioFinal, 11000u + 1800 + 60);
-    EXPECT_EQ(sons(), (std::vector<int>{ITEM_MENUBACK, ITEM_MENUOVER, ITEM_MENUOK}));
+    EXPECT_EQ(sons(), (std::vector<int>{AMOSTRA_MENUBACK, AMOSTRA_MENUOVER, AMOSTRA_MENUOK}));
     // Both musics were stopped when their screens returned.
     EXPECT_EQ(almp3_poll_mp3stream(heroiMP3.mp3), ALMP3_POLL_NAOTOCANDO);
     EXPECT_EQ(almp3_poll_mp3stream(windMP3.mp3), ALMP3_POLL_NAOTOCANDO);

@@ -26,7 +26,7 @@ protected:
     Protagonista* olek = cena.j.Olek;
     BITMAP* alvo = nullptr;
     std::vector<BITMAP*> figuras;
-    DATAFILE quadrosDelta[5] = {};
+    DATAFILE quadrosDelta[QUADROS_GFX_DELTA + 1] = {};
     unsigned long agora = 100000;
     char checkpointAntes = 0;
     int contagemAntes = 0;
@@ -62,8 +62,8 @@ protected:
         j.bmpBloodSplash = figura(140, 0, 0);
         j.bmpSetinha = figura(250, 250, 250);
         j.bmpProgressoSalvo = figura(0, 0, 250);
-        for (int i = 0; i < 4; ++i) quadrosDelta[i] = {figura(60 + 40 * i, 0, 60), DAT_BITMAP, 0, nullptr};
-        quadrosDelta[4] = {nullptr, DAT_END, 0, nullptr};
+        for (int i = 0; i < QUADROS_GFX_DELTA; ++i) quadrosDelta[i] = {figura(60 + 40 * i, 0, 60), DAT_BITMAP, 0, nullptr};
+        quadrosDelta[QUADROS_GFX_DELTA] = {nullptr, DAT_END, 0, nullptr};
         j.spritesDelta = quadrosDelta;
     }
 

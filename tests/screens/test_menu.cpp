@@ -142,11 +142,12 @@ TEST_F(MenuTeste, ItensNosSeusLugares) {
         short tela;
         int n, x, y, caixa;
     } casos[] = {
-        {TELA_MENU, 1, 183, 150, 30},       {TELA_MENU, 2, 164, 178, 32},   {TELA_MENU, 3, 153, 207, 28},
-        {TELA_MENU, 4, 180, 240, 34},       {TELA_OPCOES, 1, -1, 130, 16},  {TELA_OPCOES, 2, 83, 158, 14},
-        {TELA_CREDITOS, 1, -1, 20, 16},
+        {TELA_MENU, 1, 183, 150, GUI_INICIAR_ON},         {TELA_MENU, 2, 164, 178, GUI_OPCOES_ON},
+        {TELA_MENU, 3, 153, 207, GUI_CREDITOS_ON},        {TELA_MENU, 4, 180, 240, GUI_SAIR_ON},
+        {TELA_OPCOES, 1, -1, 130, GUI_VOLTAR_OFF},        {TELA_OPCOES, 2, 83, 158, GUI_TELA_CHEIA_OFF},
+        {TELA_CREDITOS, 1, -1, 20, GUI_VOLTAR_OFF},
     };
-    EXPECT_EQ(m_.posx_voltaropcoes, 200 - gui(16)->w / 2);
+    EXPECT_EQ(m_.posx_voltaropcoes, 200 - gui(GUI_VOLTAR_OFF)->w / 2);
     for (const auto& c : casos) {
         _G_telaAtual = c.tela;
         const ItemMenu& it = itemAtual(c.n);
@@ -231,7 +232,7 @@ TEST_F(MenuTeste, SelecaoParaNasPontasSemVoltaNemSom) {
         m_.qualSelect = c.de;
         toca(c.tecla);
         EXPECT_EQ(m_.qualSelect, c.para) << c.tela << " from " << c.de << " key " << c.tecla;
-        EXPECT_EQ(sons(), c.som ? std::vector<int>{ITEM_MENUOVER} : std::vector<int>{})
+        EXPECT_EQ(sons(), c.som ? std::vector<int>{AMOSTRA_MENUOVER} : std::vector<int>{})
             << c.tela << " from " << c.de << " key " << c.tecla;
     }
 }
@@ -309,7 +310,7 @@ TEST_F(MenuTeste, MouseSoDepoisDeMexer) {
     movePara(creditos.x + 5, creditos.y + 5);
     EXPECT_TRUE(m_.mouseMexeu);
     EXPECT_EQ(m_.qualSelect, 3);
-    EXPECT_EQ(sons(), std::vector<int>{ITEM_MENUOVER});
+    EXPECT_EQ(sons(), std::vector<int>{AMOSTRA_MENUOVER});
     EXPECT_TRUE(figuraSolidaEm(m_.mouseCursor, mouse_x, mouse_y));
 
     // The keys move the selection away; the resting pointer leaves it there.
@@ -359,8 +360,8 @@ TEST_F(MenuTeste, PaginasVaoEVoltamComASelecaoCerta) {
         int som;
     };
     const Passo passos[] = {
-        {2, TELA_OPCOES, 1, ITEM_MENUOK},    {1, TELA_MENU, 2, ITEM_MENUBACK},
-        {3, TELA_CREDITOS, 1, ITEM_MENUOK},  {1, TELA_MENU, 3, ITEM_MENUBACK},
+        {2, TELA_OPCOES, 1, AMOSTRA_MENUOK},    {1, TELA_MENU, 2, AMOSTRA_MENUBACK},
+        {3, TELA_CREDITOS, 1, AMOSTRA_MENUOK},  {1, TELA_MENU, 3, AMOSTRA_MENUBACK},
     };
     for (const Passo& p : passos) {
         m_.qualSelect = p.selecao;
@@ -477,7 +478,7 @@ TEST_F(MenuTeste, IniciarGeraMapaSoAbaixoDoPrimeiroCheckpoint) {
         EXPECT_EQ(m_.etapa, 2);
         EXPECT_EQ(m_.inicioFadeOut, t_);
         EXPECT_EQ(_G_unicaFase.chaveUsada, !c.novo) << int(c.checkpoint);
-        EXPECT_EQ(sons(), std::vector<int>{ITEM_MENUPLAY});
+        EXPECT_EQ(sons(), std::vector<int>{AMOSTRA_MENUPLAY});
         key[KEY_SPACE] = 0;
     }
 }
@@ -488,7 +489,7 @@ TEST_F(MenuTeste, IniciarESairEsmaecem1800msEEntregam) {
         short tela;
         bool sai;
         int som;
-    } casos[] = {{1, TELA_JOGO, false, ITEM_MENUPLAY}, {4, TELA_MENU, true, ITEM_MENUOK}};
+    } casos[] = {{1, TELA_JOGO, false, AMOSTRA_MENUPLAY}, {4, TELA_MENU, true, AMOSTRA_MENUOK}};
     for (const auto& c : casos) {
         if (entrou_) saiMenu(m_);
         m_ = Menu{};
@@ -539,13 +540,13 @@ TEST_F(MenuTeste, TelaCheiaTrocaNaHoraESoMudaSeDeuCerto) {
     toca(KEY_SPACE);
     EXPECT_EQ(g_pedidos, std::vector<bool>{true});
     EXPECT_TRUE(_G_config.telaCheia);
-    EXPECT_EQ(sons(), std::vector<int>{ITEM_MENUOK});
+    EXPECT_EQ(sons(), std::vector<int>{AMOSTRA_MENUOK});
     EXPECT_TRUE(rotulo());
     g_trocaAceita = false;
     toca(KEY_SPACE);
     EXPECT_EQ(g_pedidos, (std::vector<bool>{true, false}));
     EXPECT_TRUE(_G_config.telaCheia);
-    EXPECT_EQ(sons(), std::vector<int>{ITEM_MENUOK});
+    EXPECT_EQ(sons(), std::vector<int>{AMOSTRA_MENUOK});
     EXPECT_TRUE(rotulo());
     g_trocaAceita = true;
     toca(KEY_ENTER);

@@ -37,7 +37,7 @@ using DesenhoTerrenoMorte = DesenhoTerreno;
 // The strip renderer
 
 TEST_F(DesenhoTerreno, PisoHorizontalPoeSuaLinhaPivoNaLinha) {
-    textura(27, 64, 40);
+    textura(CEN_CHAO, 64, 40);
     LinhaTeste piso(LC_TIPO_PISO, {{10, 100}, {110, 100}});
     piso->desenhaChao(tela.b);
     for (int x : {10, 40, 73, 74, 109}) {
@@ -56,7 +56,7 @@ TEST_F(DesenhoTerreno, PisoHorizontalPoeSuaLinhaPivoNaLinha) {
 }
 
 TEST_F(DesenhoTerreno, FracaoDePixelAMaisFazAMesmaFaixa) {
-    textura(27, 64, 40);
+    textura(CEN_CHAO, 64, 40);
     LinhaTeste piso(LC_TIPO_PISO, {{10, 100}, {110.9, 100}});
     piso->desenhaChao(tela.b);
     EXPECT_TRUE(texturado(tela.px(109, 100)));
@@ -73,9 +73,9 @@ struct CasoFaixa {
 
 TEST_F(DesenhoTerreno, CadaTipoDeFaixaUsaSuaTexturaELinhaPivo) {
     const CasoFaixa casos[] = {
-        {"floor", LC_TIPO_PISO, 27, 6, &LinhaCen::desenhaChao},
-        {"ceiling", LC_TIPO_TETO, 32, 33, &LinhaCen::desenhaTeto},
-        {"beam", LC_TIPO_EQUILIBRIO, 28, 9, &LinhaCen::desenhaEquilibrio},
+        {"floor", LC_TIPO_PISO, CEN_CHAO, 6, &LinhaCen::desenhaChao},
+        {"ceiling", LC_TIPO_TETO, CEN_TETO, 33, &LinhaCen::desenhaTeto},
+        {"beam", LC_TIPO_EQUILIBRIO, CEN_EQUILIBRIO, 9, &LinhaCen::desenhaEquilibrio},
     };
     for (const auto& c : casos) {
         CenarioTeste proprio;  // every other picture a plain colour of another tag
@@ -92,7 +92,7 @@ TEST_F(DesenhoTerreno, CadaTipoDeFaixaUsaSuaTexturaELinhaPivo) {
 }
 
 TEST_F(DesenhoTerreno, SegmentoInclinadoGiraAFaixaJunto) {
-    textura(27, 64, 20);  // pivot row 3
+    textura(CEN_CHAO, 64, 20);  // pivot row 3
     LinhaTeste piso(LC_TIPO_PISO, {{100, 100}, {200, 200}});
     piso->desenhaChao(tela.b);
     // Along the segment the texture rows near the pivot run on the line.
@@ -108,7 +108,7 @@ TEST_F(DesenhoTerreno, SegmentoInclinadoGiraAFaixaJunto) {
 }
 
 TEST_F(DesenhoTerreno, CorDeMascaraDaTexturaNaoSeDesenha) {
-    BITMAP* b = textura(27, 64, 40);
+    BITMAP* b = textura(CEN_CHAO, 64, 40);
     rectfill(b, 20, 0, 29, 39, makecol(255, 0, 255));  // a hole through the texture
     clear_to_color(tela.b, makecol(0, 0, 7));
     LinhaTeste piso(LC_TIPO_PISO, {{0, 100}, {100, 100}});
@@ -120,7 +120,7 @@ TEST_F(DesenhoTerreno, CorDeMascaraDaTexturaNaoSeDesenha) {
 }
 
 TEST_F(DesenhoTerreno, SegmentosMenoresQueUmPixelSaoPulados) {
-    textura(27, 64, 40);
+    textura(CEN_CHAO, 64, 40);
     LinhaTeste piso(LC_TIPO_PISO, {{10, 100}, {10.5, 100}, {110, 100}});
     piso->desenhaChao(tela.b);
     EXPECT_EQ(linhaDe(tela.px(60, 100)), 6);
@@ -131,8 +131,8 @@ TEST_F(DesenhoTerreno, SegmentosMenoresQueUmPixelSaoPulados) {
 }
 
 TEST_F(DesenhoTerreno, LinhasQueComecamForaDaTelaMostramAParteVisivel) {
-    textura(27, 64, 40);
-    textura(31, 30, 16);
+    textura(CEN_CHAO, 64, 40);
+    textura(CEN_PAREDE_ESQ, 30, 16);
     LinhaTeste piso(LC_TIPO_PISO, {{-100, 150}, {100, 150}});
     LinhaTeste parede(LC_TIPO_PAREDE_ESQ, {{300, -50}, {300, 100}});
     piso->desenhaChao(tela.b);
@@ -145,8 +145,8 @@ TEST_F(DesenhoTerreno, LinhasQueComecamForaDaTelaMostramAParteVisivel) {
 }
 
 TEST_F(DesenhoTerreno, EspinhosFicamSobreAFaixaDoChao) {
-    textura(27, 64, 40);
-    BITMAP* espinhos = cen.troca(6, 10, 12, makecol(1, 2, 3));
+    textura(CEN_CHAO, 64, 40);
+    BITMAP* espinhos = cen.troca(CEN_ESPINHOS, 10, 12, makecol(1, 2, 3));
     putpixel(espinhos, 0, 0, makecol(255, 0, 255));
     LinhaTeste l(LC_TIPO_ESPINHOS, {{50, 150}, {250, 150}});
     l->desenhaEspinhos(tela.b);
@@ -170,7 +170,8 @@ struct CasoParede {
 };
 
 TEST_F(DesenhoTerreno, FaixaDaParedePendeDaSuaColunaPivo) {
-    const CasoParede casos[] = {{LC_TIPO_PAREDE_ESQ, 31, 24}, {LC_TIPO_PAREDE_DIR, 30, 5}};  // 30 * 0.83, 30 * 0.17
+    const CasoParede casos[] = {{LC_TIPO_PAREDE_ESQ, CEN_PAREDE_ESQ, 24},
+                                 {LC_TIPO_PAREDE_DIR, CEN_PAREDE_DIR, 5}};  // 30 * 0.83, 30 * 0.17
     for (const auto& c : casos) {
         CenarioTeste proprio;
         pintaCoordenadas(proprio.troca(c.item, 30, 16, 0), TAG);
@@ -191,7 +192,7 @@ TEST_F(DesenhoTerreno, FaixaDaParedePendeDaSuaColunaPivo) {
 }
 
 TEST_F(DesenhoTerreno, ParedeInclinadaPendeParaOMesmoLado) {
-    textura(30, 10, 16);  // pivot column 1
+    textura(CEN_PAREDE_DIR, 10, 16);  // pivot column 1
     LinhaTeste l(LC_TIPO_PAREDE_DIR, {{100, 100}, {200, 200}});
     l->desenhaParede(tela.b);
     for (int d : {20, 50, 80}) EXPECT_TRUE(texturado(tela.px(100 + d, 100 + d))) << d;
@@ -205,11 +206,11 @@ class DesenhoGelo : public DesenhoTerreno {
 protected:
     void SetUp() override {
         DesenhoTerreno::SetUp();
-        for (int q = 0; q < 3; ++q) {
-            BITMAP* b = cen.trocaQuadro(13, q, 20, 10, 0);
+        for (int q = 0; q < QUADROS_CEN_GELO; ++q) {
+            BITMAP* b = cen.trocaQuadro(CEN_GELO, q, 20, 10, 0);
             pintaCoordenadas(b, 200 + q);  // the frame number in the tag
         }
-        for (int i = 0; i < 5; ++i) cen.troca(15 + i, 4 + i, 1, makecol(0, 0, 150 + i));
+        for (int i = 0; i < CEN_NUM_CACOS; ++i) cen.troca(CEN_CACO1 + i, 4 + i, 1, makecol(0, 0, 150 + i));
     }
     int quadroEm(int x, int y) const {
         const int t = etiquetaDe(tela.px(x, y));
@@ -267,7 +268,7 @@ TEST_F(DesenhoGelo, QuadrosDaRachaduraAvancamEParam) {
 }
 
 TEST_F(DesenhoGelo, ChaoDeGeloRachadoTambemAvanca) {
-    for (int q = 0; q < 3; ++q) pintaCoordenadas(cen.trocaQuadro(14, q, 16, 10, 0), 200 + q);
+    for (int q = 0; q < QUADROS_CEN_GELO2; ++q) pintaCoordenadas(cen.trocaQuadro(CEN_GELO2, q, 16, 10, 0), 200 + q);
     LinhaTeste l(LC_TIPO_GELO2, {{100, 200}, {200, 200}});
     l->desenhaGelo2(tela.b);
     EXPECT_EQ(quadroEm(150, 200), 0);
@@ -412,7 +413,7 @@ TEST_F(DesenhoGelo, GeloSemExtremoNaoDesenhaNada) {
 // Polygons
 
 TEST_F(DesenhoTerreno, PadraoDoPoligonoPresoATela) {
-    textura(29, 16, 16);
+    textura(CEN_TEXTURA_NEVE, 16, 16);
     LinhaTeste a(LC_TIPO_POLIGONO_1, {{20, 20}, {80, 20}, {80, 80}, {20, 80}});
     LinhaTeste b(LC_TIPO_POLIGONO_1, {{23, 25}, {83, 25}, {83, 85}, {23, 85}});
     Tela outra;
@@ -432,9 +433,9 @@ TEST_F(DesenhoTerreno, PadraoDoPoligonoPresoATela) {
 }
 
 TEST_F(DesenhoTerreno, SoOSegundoPoligonoGanhaBordaAoLongoDaCorrenteAberta) {
-    cen.troca(29, 8, 8, makecol(0, 90, 0));
-    cen.troca(25, 8, 8, makecol(0, 91, 0));
-    BITMAP* borda = cen.troca(26, 16, 10, makecol(1, 1, 66));  // pivot row 8
+    cen.troca(CEN_TEXTURA_NEVE, 8, 8, makecol(0, 90, 0));
+    cen.troca(CEN_PADRAO_ROCHA, 8, 8, makecol(0, 91, 0));
+    BITMAP* borda = cen.troca(CEN_BORDA, 16, 10, makecol(1, 1, 66));  // pivot row 8
     (void)borda;
     LinhaTeste p2(LC_TIPO_POLIGONO_2, {{100, 100}, {200, 100}, {200, 200}, {100, 200}});
     p2->desenhaPoligono(tela.b);

@@ -16,9 +16,9 @@ protected:
         RLG_dt = 0.016;
         RLG_elapsed_time = 1000;
         // Debris pieces: one pixel each, of their own colour.
-        for (int i = 0; i < 6; ++i) cen.troca(i, 1, 1, corPeca(i));
-        cen.troca(20, 5, 4, makecol(200, 0, 0));
-        cen.troca(21, 6, 3, makecol(0, 200, 0));
+        for (int i = 0; i < CEN_NUM_DETRITOS; ++i) cen.troca(CEN_DETRITO1 + i, 1, 1, corPeca(i));
+        cen.troca(CEN_MANCHA1, 5, 4, makecol(200, 0, 0));
+        cen.troca(CEN_MANCHA2, 6, 3, makecol(0, 200, 0));
     }
     static int corPeca(int i) { return makecol(0, 0, 50 + i); }
     static int contaPixels(const Tela& t, int cor) {
@@ -80,7 +80,7 @@ struct Peca {
 struct CasoParede {
     double x;
     int pecas;
-    Peca peca[6];
+    Peca peca[CEN_NUM_DETRITOS];
 };
 
 TEST_F(Decoracao, PecasDosDetritosSeguemODesenhoDaSuaParede) {
@@ -95,9 +95,9 @@ TEST_F(Decoracao, PecasDosDetritosSeguemODesenhoDaSuaParede) {
         c2.velyDetritos = -1.0;
         c2.cronoDetritos = static_cast<unsigned>(RLG_elapsed_time) - 16;  // a frame that is drawn
         semeiaAleatorio(21);
-        int jitter[6];
-        const int amplitude[6] = {5, 5, 4, 3, 2, 4};
-        for (int i = 0; i < 6; ++i) jitter[i] = static_cast<int>(amplitude[i] * aleatorioUnif());
+        int jitter[CEN_NUM_DETRITOS];
+        const int amplitude[CEN_NUM_DETRITOS] = {5, 5, 4, 3, 2, 4};
+        for (int i = 0; i < CEN_NUM_DETRITOS; ++i) jitter[i] = static_cast<int>(amplitude[i] * aleatorioUnif());
         semeiaAleatorio(21);
         Tela t;
         c2.desenhaDetritos(t.b, c.x);
@@ -106,7 +106,7 @@ TEST_F(Decoracao, PecasDosDetritosSeguemODesenhoDaSuaParede) {
         EXPECT_DOUBLE_EQ(c2.velyDetritos, -1.0 + 380 * 0.016) << c.x;
         EXPECT_DOUBLE_EQ(c2.posyDetritos, inicio + c2.velyDetritos * 0.016) << c.x;
         const int X = static_cast<int>(c.x), Y = static_cast<int>(c2.posyDetritos);
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < CEN_NUM_DETRITOS; ++i) {
             if (i < c.pecas) {
                 EXPECT_EQ(t.px(X + c.peca[i].x, Y + c.peca[i].y + jitter[i]), corPeca(i)) << c.x << " piece " << i + 1;
                 EXPECT_EQ(contaPixels(t, corPeca(i)), 1) << c.x << " piece " << i + 1;
@@ -116,7 +116,7 @@ TEST_F(Decoracao, PecasDosDetritosSeguemODesenhoDaSuaParede) {
         }
         {
             const int sorte = sorteio();
-            EXPECT_EQ(sorte, proximoDepois(21, 6 * 3)) << c.x;
+            EXPECT_EQ(sorte, proximoDepois(21, CEN_NUM_DETRITOS * 3)) << c.x;
         }
     }
 }
@@ -142,7 +142,7 @@ TEST_F(Decoracao, DetritosPiscamPeloEspacoEntreQuadros) {
             c2.desenhaDetritos(t.b, 159.0);
             {
                 const int sorte = sorteio();
-                EXPECT_EQ(sorte, proximoDepois(3, 6 * 3)) << "six values drawn or not";
+                EXPECT_EQ(sorte, proximoDepois(3, CEN_NUM_DETRITOS * 3)) << "six values drawn or not";
             }
             visto += contaPixels(t, corPeca(0)) ? '#' : '.';
             RLG_elapsed_time += c.intervalo;

@@ -9,7 +9,7 @@
 namespace {
 
 // Picture of each kind in the scenery entry.
-const int itemDoTipo[6] = {-1, 10, 11, 8, 9, 7};
+const int itemDoTipo[6] = {-1, CEN_FLOCO4, CEN_FLOCO5, CEN_FLOCO2, CEN_FLOCO3, CEN_FLOCO1};
 
 class Neves : public testing::Test {
 protected:
