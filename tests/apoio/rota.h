@@ -32,7 +32,8 @@ class Rota {
 public:
     // A map of the three draws, the climber restored at (x, y) in that block.
     Rota(double facil, double media, double dificil, short bloco, double x, double y, short estado, char direcao);
-    // Over a climber and a map that are someone else's (a run of the game).
+    // Over a climber and a map that are someone else's: a run of the game, or a
+    // climber the test has restored on a map of its own.
     Rota(Escalada& t, Fase& fase) : t_(&t), fase_(&fase) {}
 
     Protagonista& p() { return t_->p(); }
