@@ -1,0 +1,221 @@
+#include "apoio/rota.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "apoio/comum.h"
+#include "terrain/desenho_bloco.h"
+
+bool estaNaParede(const Protagonista& p) {
+    return p.estado == ESTADO_PAREDE || p.estado == ESTADO_PAREDEMOV || p.estado == ESTADO_PAREDEMACHADO;
+}
+
+bool estaNoPiso(const Protagonista& p) {
+    return p.estado == ESTADO_PISO || p.estado == ESTADO_PISOMOV || p.estado == ESTADO_CORRENDO;
+}
+
+Rota::Rota(double facil, double media, double dificil, short bloco, double x, double y, short estado,
+           char direcao) {
+    faseCriada_.gera(facil, media, dificil);
+    fase_ = &faseCriada_;
+    criado_ = std::make_unique<AlpinistaTeste>(fase_, bloco, x, y, estado, QUADRO_ROTA_MS);
+    t_ = criado_.get();
+    t_->p().direcao = direcao;
+    t_->p().stamina = 1.0;
+}
+
+void Rota::anota() {
+    ++quadros_;
+    if (t_->p().stamina < menorOxigenio_) menorOxigenio_ = t_->p().stamina;
+}
+
+bool Rota::vivo() const {
+    const char e = t_->p().estado;
+    return e != ESTADO_MORTE && e != ESTADO_ABISMO;
+}
+
+bool Rota::rodaAte(const Roteiro& r, const std::function<bool(const Protagonista&)>& ate, int maximo) {
+    feitos_.clear();
+    for (int i = 0; i < maximo; ++i) {
+        const Roteiro um = [&r, i](int, unsigned int agora) { return r(i, agora); };
+        const std::vector<QuadroTraco> linhas = t_->rodaAte(nullptr, 1, um);
+        feitos_.insert(feitos_.end(), linhas.begin(), linhas.end());
+        anota();
+        if (!vivo()) return false;
+        if (ate(t_->p())) return true;
+    }
+    return false;
+}
+
+bool Rota::segura(const Entrada& e, const std::function<bool(const Protagonista&)>& ate, int maximo) {
+    return rodaAte(sempre(e), ate, maximo);
+}
+
+void Rota::espera(int quadros) {
+    for (int i = 0; i < quadros && vivo(); ++i) {
+        t_->roda(1, sempre(nada()));
+        anota();
+    }
+}
+
+bool Rota::firma() {
+    // A hard landing: any key but down gets him up once the animation ends.
+    for (int i = 0; i < 600; ++i) {
+        const char e = t_->p().estado;
+        if (e == ESTADO_PISO || e == ESTADO_EQUILIBRIO) return true;
+        if (!vivo()) return false;
+        Entrada tecla = nada();
+        if (e == ESTADO_TOMBO || e == ESTADO_AGACHADO) tecla.cima = (i / 3) % 2 == 0;
+        t_->roda(1, sempre(tecla));
+        anota();
+    }
+    return false;
+}
+
+bool Rota::desceAteOPiso(int maximo) {
+    const bool ok = segura(soBaixo(), [](const Protagonista& p) {
+        return !estaNaParede(p) && p.estado != ESTADO_COMECAESCALA && p.estado != ESTADO_CAINDO;
+    }, maximo);
+    return ok && firma();
+}
+
+bool Rota::sobeAteOPiso(int maximo) {
+    const bool ok = segura(soCima(), [](const Protagonista& p) {
+        return !estaNaParede(p) && p.estado != ESTADO_FIMESCALA;
+    }, maximo);
+    return ok && firma();
+}
+
+bool Rota::andaAte(int lado, double alvo, short bloco, int maximo) {
+    Entrada e = lado > 0 ? soDir() : soEsq();
+    double ultimoX = p().posx;
+    int parado = 0;
+    const bool ok = segura(e, [&](const Protagonista& q) {
+        if (q.estado == ESTADO_CAINDO || estaNaParede(q)) return true;
+        // Stopped by a wall in front of him.
+        // (less than 0.05 px a frame: the frame time of 14 or 15 ms can leave
+        // him a hair off where the wall holds him)
+        parado = std::fabs(q.posx - ultimoX) < 0.05 && estaNoPiso(q) ? parado + 1 : 0;
+        ultimoX = q.posx;
+        if (parado > 30) return true;
+        if (t_->p().blocoAtual() != bloco) return false;
+        return lado > 0 ? q.posx >= alvo : q.posx <= alvo;
+    }, maximo);
+    if (!ok) return false;
+    espera(2);
+    return vivo();
+}
+
+bool Rota::desceDaBeira() {
+    if (!segura(soBaixo(), [](const Protagonista& p) { return p.estado == ESTADO_AGACHADO; }, 100)) return false;
+    Entrada e = soBaixo();
+    e.acao = true;
+    // On the wall; or, where the wall is short, already stepped down off its foot.
+    bool comecou = false;
+    if (!segura(e, [&comecou](const Protagonista& p) {
+            if (p.estado == ESTADO_COMECAESCALA) comecou = true;
+            return estaNaParede(p) || (comecou && p.estado != ESTADO_COMECAESCALA);
+        }, 400))
+        return false;
+    return estaNaParede(p()) || firma();
+}
+
+bool Rota::agarraComPiolet(int lado) {
+    if (p().direcao != lado) {
+        segura(lado > 0 ? soDir() : soEsq(), [lado](const Protagonista& p) { return p.direcao == lado; }, 20);
+        espera(3);
+    }
+    if (!segura(soAcao(), [](const Protagonista& p) { return p.estado == ESTADO_PISOMACHADOACAO; }, 5)) return false;
+    return segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PISOMACHADOACAO; }, 200) && estaNaParede(p());
+}
+
+bool Rota::saltaAChamine() {
+    const short linhaAntes = static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]);
+    if (!segura(soAcao(), [](const Protagonista& p) { return p.estado == ESTADO_PAREDEMACHADO; }, 5)) return false;
+    if (!segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PAREDEMACHADO; }, 200)) return false;
+    espera(5);
+    return estaNaParede(p()) && static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]) != linhaAntes;
+}
+
+bool Rota::descansa(double abaixoDe) {
+    if (p().stamina >= abaixoDe) return true;
+    if (!estaNoPiso(p()) && p().estado != ESTADO_AGACHADO) return false;
+    const bool ok = segura(soBaixo(), [](const Protagonista& q) { return q.stamina >= 0.98; }, 1000);
+    return ok && firma();
+}
+
+void Rota::percorreDesde(std::vector<Passo> passos, const std::string& desde, const std::string& nome) {
+    size_t i = 0;
+    while (i < passos.size() && passos[i].nome != desde) ++i;
+    ASSERT_LT(i, passos.size()) << desde;
+    passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
+    passos.insert(passos.begin(), Passo{"attach", [](const Protagonista&) { return nada(); },
+                                        [](const Protagonista& q) { return q.linhaGuia != nullptr; }});
+    size_t atual = 0;
+    double menor = 1.0;
+    const Roteiro roteiro = [&](int, unsigned int) {
+        const Protagonista& q = p();
+        menor = std::min(menor, q.stamina);
+        while (atual < passos.size() && passos[atual].feito(q)) ++atual;
+        return atual < passos.size() ? passos[atual].entrada(q) : nada();
+    };
+    rodaAte(roteiro, [&](const Protagonista& q) { return atual >= passos.size() || q.morreu; }, 70 * 60 * 15);
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), feitos_.size() / 70.0, menor);
+    imprimeTracoSePedido(feitos_);
+    ASSERT_TRUE(atual >= passos.size()) << "stuck at: " << passos[atual].nome << " in block " << bloco() << " at ("
+                                        << p().posx << ", " << p().posy << ") state " << int(p().estado);
+    ASSERT_FALSE(p().morreu);
+}
+
+void Rota::relata(const char* parte) const {
+    std::cout << "[ route    ] " << parte << ": " << segundos() << " s, lowest oxygen " << menorOxigenio() << "\n";
+}
+
+double Rota::segundos() const { return quadros_ * QUADRO_ROTA_MS / 1000.0; }
+
+std::string Rota::onde() {
+    char t[160];
+    std::snprintf(t, sizeof t, "block %d at (%.1f, %.1f), state %d, oxygen %.2f, after %.1f s", bloco(), p().posx,
+                  p().posy, p().estado, p().stamina, segundos());
+    return t;
+}
+
+bool Rota::salvaAtlas(const std::string& nome) {
+    const int L = 100, A = 75;  // one cell
+    BITMAP* quadro = create_bitmap(400, 300);
+    BITMAP* atlas = create_bitmap(fase_->dimHori() * L, fase_->dimVert() * A);
+    if (!quadro || !atlas) return false;
+    clear_to_color(atlas, makecol(16, 16, 20));
+    for (int x = 0; x < fase_->dimHori(); ++x)
+        for (int y = 0; y < fase_->dimVert(); ++y) {
+            const short b = fase_->blocoEm(x, y);
+            if (b == BLOCO_NULO) continue;
+            Catalogo cat;
+            cat.carregaBloco(b, fase_, fase_->geloEm(x, y));
+            desenhaCeuEFundo(quadro);
+            desenhaTerrenoBloco(quadro, cat);
+            stretch_blit(quadro, atlas, 0, 0, 400, 300, x * L, y * A, L, A);
+            textprintf_ex(atlas, font, x * L + 2, y * A + 2, makecol(255, 255, 0), makecol(0, 0, 0), "%d", b);
+        }
+    // His feet, frame by frame, in the cell of the block he was in.
+    const int cor = makecol(255, 40, 40);
+    bool temAnterior = false;
+    int ax = 0, ay = 0;
+    for (const QuadroTraco& q : t_->traco()) {
+        const int cx = fase_->encontra(q.bloco, true), cy = fase_->encontra(q.bloco, false);
+        const int px = cx * L + static_cast<int>(q.posx / 4), py = cy * A + static_cast<int>(q.posy / 4);
+        if (temAnterior && std::abs(px - ax) + std::abs(py - ay) < 40) line(atlas, ax, ay, px, py, cor);
+        ax = px;
+        ay = py;
+        temAnterior = true;
+    }
+    const bool ok = salvaPng(atlas, pastaBlocosPng() + "/rota_" + nome + ".png");
+    destroy_bitmap(atlas);
+    destroy_bitmap(quadro);
+    return ok;
+}
