@@ -35,11 +35,10 @@ bool toqueDeEspaco(unsigned long ms) { return ms % 400 < 100; }
 
 Partida::Partida(const InicioPartida& inicio) : inicio_(inicio) {
     _G_unicaFase.gera(inicio.sorteioFacil, inicio.sorteioMedia, inicio.sorteioDificil);
+    reiniciaProgresso();
     _G_checkpointParaFase = inicio.checkpoint;
     _G_relogioCheckpoint = inicio.relogioCheckpoint;
     _G_lembraEscada2 = inicio.lembraEscada2;
-    _G_jaMostrouTextoPrimeiroItem = false;
-    _G_contagemRegressivaFase = CONTAGEM_INICIAL;
     _G_telaAtual = TELA_MENU;
     for (int i = 0; i < QUADROS_GUARDADOS; ++i) ultimos_.push_back(create_bitmap(200, 150));
     fio_ = std::thread([this] { laco(); });

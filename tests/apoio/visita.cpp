@@ -77,11 +77,10 @@ VisitaJogo::VisitaJogo(const InicioVisita& inicio) {
     _G_temJoystick = false;
     _G_config.zerou = false;
     _G_unicaFase.gera(inicio.sorteioFacil, inicio.sorteioMedia, inicio.sorteioDificil);
+    reiniciaProgresso();
     _G_checkpointParaFase = inicio.checkpoint;
     _G_relogioCheckpoint = inicio.relogioCheckpoint;
     _G_lembraEscada2 = inicio.lembraEscada2;
-    _G_contagemRegressivaFase = 1501;
-    _G_jaMostrouTextoPrimeiroItem = false;
     g_sons = &sons;
     gravadorSom = gravaSom;
 }

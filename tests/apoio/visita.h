@@ -19,9 +19,9 @@ struct InicioVisita {
     double sorteioDificil = 0.1;  // 0.1 hard part 1 (43-51), 0.9 part 2 (52-59)
 };
 
-// The game folder as the working directory while it lives (the screen loads
-// its fonts from "resources.dat" by name), with the archive and the four
-// musics loaded once per test process.
+// The game folder as the working directory while it lives, with the archive
+// (which holds the screen's fonts) and the four musics loaded from it once
+// per test process.
 class PastaDoJogo {
 public:
     PastaDoJogo();

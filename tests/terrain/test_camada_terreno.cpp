@@ -16,7 +16,7 @@
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
-#include "tests/apoio_jogo.h"
+#include "apoio/visita.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include <allegro.h>
 
 #include "frame/balao.h"
-#include "tests/apoio.h"
+#include "apoio/comum.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ TEST_P(FaixaBalao, EAMisturaDaBiblioteca) {
     destroy_bitmap(obtido);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, FaixaBalao, ::testing::ValuesIn(CASOS));
+INSTANTIATE_TEST_SUITE_P(Casos, FaixaBalao, ::testing::ValuesIn(CASOS),
+                         [](const ::testing::TestParamInfo<CasoFaixa>& i) {
+                             return "caso" + std::to_string(i.index) + "_opacidade" + std::to_string(i.param.a);
+                         });
 
 }  // namespace
