@@ -281,12 +281,12 @@ BENCHMARK(BM_QuadroDeJogoPorBloco)
 void BM_QuadroDeJogoBloco1ComBalao(benchmark::State& state) { umQuadro(state, true, BLOCO_I_1); }
 BENCHMARK(BM_QuadroDeJogoBloco1ComBalao)->Unit(benchmark::kMicrosecond);
 
-// One entry: musics restarted, both fonts loaded by name, pictures taken,
-// veils made, both climbers built with their catalogues, the restore. The
-// exit is outside the timing.
+// One entry: musics restarted, both fonts found in the archive, pictures
+// taken, veils made, both climbers built with their catalogues, the restore.
+// The exit is outside the timing.
 void BM_EntradaDoJogo(benchmark::State& state) {
     preparaUmaVez();
-    _G_checkpointParaFase = 0;
+    _G_checkpointParaFase = NENHUM_CHECKPOINT;
     for (auto _ : state) {
         Jogo j;
         entraJogo(j);
@@ -297,21 +297,8 @@ void BM_EntradaDoJogo(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EntradaDoJogo)->Unit(benchmark::kMicrosecond);
-
 // The first entry of a fresh process, once: run it alone, in a process of
 // its own, e.g. benchmarks --benchmark_filter=EntradaDoJogoPrimeira.
-void BM_EntradaDoJogoPrimeira(benchmark::State& state) {
-    preparaUmaVez();
-    _G_checkpointParaFase = 0;
-    for (auto _ : state) {
-        Jogo j;
-        entraJogo(j);
-        benchmark::DoNotOptimize(o2font);
-        state.PauseTiming();
-        saiJogo(j);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_EntradaDoJogoPrimeira)->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EntradaDoJogo)->Name("BM_EntradaDoJogoPrimeira")->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
