@@ -587,17 +587,27 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {420, 320}}},
      },
      SEM_MANCHA},
-    // 42 BLOCO_M3_8
+    // 42 BLOCO_M3_8 -- under the ladder's gap of 40 a crevasse narrows into the
+    // dark, a fall into it seen from above before he crosses; beside it the
+    // chimney from 40 comes down onto the gallery that leads west into 41
     {{
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 56}, {0, 56}, {20, 56}, {60, 54}, {100, 50}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 56}, {0, 56}, {20, 56}, {40, 50}, {62, 53}, {84, 42}, {100, 50}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{140, -20}, {140, 20}, {142, 60}, {146, 110}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 108}, {0, 108}, {20, 108}, {60, 108}, {100, 104}, {140, 100}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{338, -10}, {338, 20}, {340, 52}}},
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{266, -10}, {266, 20}, {264, 52}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
+          {{-20, 108}, {0, 108}, {20, 108}, {48, 104}, {76, 109}, {104, 103}, {140, 100}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{338, -10}, {338, 20}, {340, 52}, {346, 84}, {340, 116}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{266, -10}, {266, 20}, {264, 52}, {258, 84}, {266, 116}}},
          {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{236, 40}, {370, 40}}},
-         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {100, 50}, {60, 54}, {20, 56}, {0, 56}, {-20, 56}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{140, -20}, {140, 20}, {142, 60}, {146, 110}, {140, 100}, {100, 104}, {60, 108}, {20, 108}, {0, 108}, {-20, 108}, {-20, 320}, {420, 320}, {420, -20}, {338, -20}, {338, -10}, {338, 20}, {340, 52}, {300, 60}, {264, 52}, {266, 20}, {266, -10}, {266, -20}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
+          {{-30, 118}, {-30, 46}, {96, 42}, {96, -30}, {356, -30}, {354, 84}, {350, 118}, {328, 146}, {304, 160},
+           {288, 148}, {262, 122}, {252, 84}, {250, 60}, {152, 118}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{-20, -20}, {100, -20}, {100, 20}, {100, 50}, {84, 42}, {62, 53}, {40, 50}, {20, 56}, {0, 56}, {-20, 56}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{140, -20}, {140, 20}, {142, 60}, {146, 110}, {140, 100}, {104, 103}, {76, 109}, {48, 104}, {20, 108},
+           {0, 108}, {-20, 108}, {-20, 320}, {420, 320}, {420, -20}, {338, -20}, {338, -10}, {338, 20}, {340, 52},
+           {346, 84}, {340, 116}, {322, 138}, {304, 150}, {288, 140}, {266, 116}, {258, 84}, {264, 52}, {266, 20},
+           {266, -10}, {266, -20}}},
      },
      SEM_MANCHA},
     // 43 BLOCO_D1_1
