@@ -551,7 +551,8 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {244, 140}, {420, 150}, {420, 320}, {-20, 320}}},
      },
      SEM_MANCHA},
-    // 40 BLOCO_M3_6
+    // 40 BLOCO_M3_6 -- the ladder laid over the gap above 42's crevasse, then up
+    // the pillar's face with the axe and down the far side of the chimney
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{346, -20}, {346, 20}, {344, 100}, {342, 160}, {340, 200}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{376, -20}, {376, 20}, {378, 100}, {382, 180}, {384, 222}}},
@@ -572,10 +573,11 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{250, 284}, {276, 284}}},
          {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{328, 284}, {350, 284}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
-          {{96, 330}, {94, 76}, {116, 62}, {162, 66}, {210, 74}, {226, 150}, {290, 170}, {334, 186}, {338, -30},
+          {{86, 330}, {84, 76}, {116, 62}, {162, 66}, {210, 74}, {226, 150}, {290, 170}, {334, 186}, {338, -30},
            {384, -30}, {392, 262}, {346, 330}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{346, -20}, {346, 20}, {344, 100}, {342, 160}, {340, 200}, {310, 196}, {290, 206}, {284, 196}, {280, 182}, {260, 176}, {220, 160}, {210, 120}, {204, 84}, {160, 76}, {120, 72}, {104, 90}, {-20, 90}, {-20, -20}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 80}, {108, 80}, {98, 150}, {100, 220}, {100, 280}, {100, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 80}, {108, 80}, {104, 100}, {96, 128}, {100, 156}, {94, 186}, {98, 214}, {104, 240}, {99, 262}, {100, 280},
+           {100, 320}, {-20, 320}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{376, -20}, {376, 20}, {378, 100}, {382, 180}, {384, 222}, {386, 244}, {388, 266}, {384, 256}, {360, 257}, {338, 258}, {336, 276}, {338, 290}, {338, 320}, {420, 320}, {420, -20}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{140, 128}, {170, 129}, {200, 130}, {204, 170}, {204, 210}, {206, 250}, {206, 320}, {140, 320}, {140, 280}, {138, 240}, {136, 180}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{206, 250}, {230, 252}, {265, 254}, {268, 280}, {266, 290}, {266, 320}, {200, 320}, {200, 252}}},
