@@ -67,7 +67,7 @@ void rotaFacil2(Rota& r) {
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
     ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
     EXPECT_EQ(r.bloco(), BLOCO_F2_2);
-    ASSERT_TRUE(r.andaAte(+1, 296, BLOCO_F2_2)) << r.onde();
+    ASSERT_TRUE(r.andaAte(+1, 208, BLOCO_F2_2)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
     ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
     ASSERT_TRUE(r.andaAte(+1, 356, BLOCO_F2_2)) << r.onde();
