@@ -37,9 +37,10 @@
 // Rows 0 and 19-23 have no terrain.
 //
 // The hard parts and the final part. Into block 60 only through the key gaps:
-// a left wall at x 175 and a right wall at x 239 run down across the bottom of
-// 56 (45's given right wall meets the edge at 238.06) and through 60 and 61;
-// the rock is closed right of 60, right of 61, left of 49, 58 and 59, and
+// a left wall at x 175 and a right wall at 238.5 run down across the bottom of
+// 56 (whose wall meets the edge at 239) and 45 (238.06) into 60, and on
+// through 60 and 61 (the right wall at 239 below 60); the rock is closed
+// right of 60, right of 61, left of 49, 58 and 59, and
 // between 59 and 64. Inside the first hard part: 44/47 a left wall at x 136
 // and a right wall at x 330; 47/48 a ceiling at y 76 over a floor at y 122;
 // 48/51 the left wall at x 325 and 51's ceiling, which dips 2 px into 48;
@@ -54,16 +55,22 @@
 // x 64 and a right wall at x 96; 58/59 a left wall at x 344, open to x 372.
 //
 // The final part (60-73). Its top continues the key gaps of 45 and 56: a
-// left wall at x 175 and a right wall at x 239 run down through 60 into 61,
+// left wall at x 175 and a right wall at x 238.5 run down through 60 into 61,
 // where a beam at y 122 catches whoever falls from the ice ledge of 60; the
-// shaft goes on through 61's bottom (walls at x 176 and 228) to a slot in
-// 63's bottom at x 198-212, over the ice floor of 66. The way on from 66's
-// lower cave leaves by a hole at x 8-20 into 71 (left wall at x 8), then
-// west: a floor at y 78 from 71 into 70, the ladder across 70's chasm, a beam
-// at y 160 from 70 into 69, and a floor at y 58 from 69 into 68. Off the
-// route: a floor at y 236 from 66 into 67 and a right wall at x 350 from 67
-// up into 64; 72 opens into 73 by walls at x 173 and 287. Every other side of
-// these blocks is rock; 62 and 65 are rock round a sealed grotto each.
+// shaft goes on through 61's bottom (walls at x 176 and 228) into 63, whose
+// left wall gives out over a gallery floor at y 285; that floor ends at a
+// slot (x 190-226) over the ice floor of 66. The way on from 66's lower cave
+// leaves by a hole at x 16-50 into 71 (left wall at x 16), then west: a floor
+// at y 78 from 71 into 70, the ladder across 70's chasm, a beam at y 160 from
+// 70 into 69, and a floor at y 58 from 69 into 68. Round the ice floor: the
+// gallery of 63 goes west at y 285 into the grotto of 62, whose shaft (walls
+// at x 92 and 138) drops into 65, and 65's floor at y 170 runs east into a
+// passage of 66 (open from y 118) that ends over its lower cave. In 68 the
+// slab he climbs down runs on past the companion's floor into a crevasse
+// (walls at x 88 and 115) down into 72, where a ledge catches a fall and a
+// shaft leaves by walls at x 173 and 287 into 73. Off the route: a floor at
+// y 236 from 66 into 67 and a right wall at x 350 from 67 up into 64. Every
+// other side of these blocks is rock.
 
 namespace {
 const ManchaBloco SEM_MANCHA = {false, 440, 340, 1};
@@ -1177,71 +1184,91 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     // 60 BLOCO_E_1
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
-          {{175, -30}, {175, 0}, {177, 60}, {173, 120}, {173, 170}, {176, 230}, {175, 300}, {175, 330}}},
+          {{175, -30}, {175, 0}, {175, 20}, {172, 46}, {166, 70}, {161, 96}, {165, 124}, {173, 150}, {173, 170},
+           {168, 196}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
-          {{239, -30}, {239, 0}, {237, 70}, {240, 140}, {238, 210}, {239, 300}, {239, 330}}},
+          {{238.5, -30}, {238.5, 0}, {236, 28}, {242, 58}, {250, 90}, {247, 120}, {240, 148}, {238, 180}, {245, 212},
+           {251, 240}, {245, 270}, {239, 300}, {239, 330}}},
          {LC_TIPO_GELO, CONDICAO_GELO, false, 1, {{173, 170}, {221, 170}}},
-         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
+          {{150, -30}, {262, -30}, {270, 90}, {262, 160}, {274, 240}, {262, 330}, {150, 330}, {140, 220},
+           {146, 100}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{175, -30}, {175, 0}, {177, 60}, {173, 120}, {173, 170}, {176, 230}, {175, 300}, {175, 330},
-           {-30, 330}, {-30, -30}}},
+          {{175, -30}, {175, 0}, {175, 20}, {172, 46}, {166, 70}, {161, 96}, {165, 124}, {173, 150}, {173, 170},
+           {168, 196}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}, {-30, 330}, {-30, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{239, -30}, {430, -30}, {430, 330}, {239, 330}, {239, 300}, {238, 210}, {240, 140}, {237, 70},
-           {239, 0}}},
+          {{238.5, -30}, {430, -30}, {430, 330}, {239, 330}, {239, 300}, {245, 270}, {251, 240}, {245, 212}, {238, 180},
+           {240, 148}, {247, 120}, {250, 90}, {242, 58}, {236, 28}, {238.5, 0}}},
      },
      SEM_MANCHA},
     // 61 BLOCO_E_2
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{175, -30}, {175, 0}, {172, 45}, {168, 80}}},
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{90, 60}, {130, 66}, {168, 80}}},
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{90, 60}, {82, 92}, {84, 126}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{84, 126}, {130, 123}, {180, 126}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{50, 100}, {74, 92}, {100, 86}, {130, 78}, {150, 84}, {168, 80}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{50, 100}, {46, 114}, {52, 126}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{52, 126}, {84, 128}, {130, 123}, {180, 126}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
-          {{180, 126}, {178, 190}, {176, 250}, {176, 300}, {176, 330}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{230, 126}, {275, 123}, {318, 126}}},
+          {{180, 126}, {176, 160}, {182, 200}, {174, 244}, {176, 280}, {176, 300}, {176, 330}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{230, 126}, {275, 123}, {318, 127}, {334, 126}}},
          {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{182, 122}, {228, 122}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{239, -30}, {239, 0}, {240, 50}, {246, 100}}},
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{246, 100}, {285, 72}, {322, 62}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{322, 62}, {318, 95}, {318, 126}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{246, 100}, {262, 70}, {284, 48}, {310, 36}, {340, 32}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{340, 32}, {350, 60}, {346, 96}, {334, 126}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
-          {{230, 126}, {231, 190}, {228, 250}, {228, 300}, {228, 330}}},
+          {{230, 126}, {234, 170}, {228, 214}, {234, 256}, {228, 290}, {228, 300}, {228, 330}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{175, -30}, {175, 0}, {172, 45}, {168, 80}, {130, 66}, {90, 60}, {82, 92}, {84, 126}, {130, 123},
-           {180, 126}, {178, 190}, {176, 250}, {176, 300}, {176, 330}, {-30, 330}, {-30, -30}}},
+          {{175, -30}, {175, 0}, {172, 45}, {168, 80}, {150, 84}, {130, 78}, {100, 86}, {74, 92}, {50, 100},
+           {46, 114}, {52, 126}, {84, 128}, {130, 123}, {180, 126}, {176, 160}, {182, 200}, {174, 244}, {176, 280},
+           {176, 300}, {176, 330}, {-30, 330}, {-30, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{239, -30}, {239, 0}, {240, 50}, {246, 100}, {285, 72}, {322, 62}, {318, 95}, {318, 126},
-           {275, 123}, {230, 126}, {231, 190}, {228, 250}, {228, 300}, {228, 330}, {430, 330}, {430, -30}}},
+          {{239, -30}, {239, 0}, {240, 50}, {246, 100}, {262, 70}, {284, 48}, {310, 36}, {340, 32}, {350, 60},
+           {346, 96}, {334, 126}, {318, 127}, {275, 123}, {230, 126}, {234, 170}, {228, 214}, {234, 256},
+           {228, 290}, {228, 300}, {228, 330}, {430, 330}, {430, -30}}},
      },
      SEM_MANCHA},
     // 62 BLOCO_E_3
     {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{90, 240}, {94, 270}, {92, 300}, {92, 330}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{90, 240}, {104, 214}, {124, 198}, {170, 180}, {230, 186}, {262, 200}, {290, 212}, {340, 228},
+           {400, 232}, {420, 232}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
+          {{140, 285}, {172, 280}, {200, 281}, {260, 286}, {320, 282}, {362, 284}, {400, 285}, {420, 285}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{140, 285}, {137, 294}, {138, 300}, {138, 330}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
-          {{110, 150}, {150, 104}, {200, 90}, {262, 100}, {310, 140}, {330, 190}, {330, 191}, {270, 222},
-           {200, 226}, {140, 200}, {110, 151}}},
+          {{78, 330}, {80, 240}, {104, 192}, {168, 166}, {236, 172}, {300, 198}, {360, 218}, {430, 222},
+           {430, 294}, {150, 294}, {150, 330}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{-30, -30}, {206, -30}, {206, 91}, {200, 90}, {150, 104}, {110, 150}, {110, 151}, {140, 200},
-           {200, 226}, {206, 226}, {206, 330}, {-30, 330}}},
+          {{-30, -30}, {430, -30}, {430, 232}, {420, 232}, {400, 232}, {340, 228}, {290, 212}, {262, 200},
+           {230, 186}, {170, 180}, {124, 198}, {104, 214}, {90, 240}, {94, 270}, {92, 300}, {92, 330},
+           {-30, 330}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{204, -30}, {430, -30}, {430, 330}, {204, 330}, {204, 226}, {270, 222}, {330, 191}, {330, 190},
-           {310, 140}, {262, 100}, {204, 91}}},
+          {{140, 285}, {172, 280}, {200, 281}, {260, 286}, {320, 282}, {362, 284}, {400, 285}, {420, 285},
+           {430, 285}, {430, 330}, {138, 330}, {138, 300}, {137, 294}}},
      },
      SEM_MANCHA},
     // 63 BLOCO_E_4
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
-          {{176, -30}, {176, 0}, {178, 80}, {172, 180}, {176, 285}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{176, 285}, {188, 285}, {198, 285}}},
+          {{176, -30}, {176, 0}, {180, 34}, {174, 70}, {168, 104}, {172, 140}, {166, 176}, {170, 210}, {176, 236}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{-20, 232}, {0, 232}, {40, 228}, {90, 236}, {130, 230}, {160, 240}, {176, 236}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
+          {{-20, 285}, {0, 285}, {50, 281}, {110, 286}, {150, 283}, {190, 285}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
-          {{228, -30}, {228, 0}, {226, 90}, {231, 200}, {226, 285}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{212, 285}, {219, 285}, {226, 285}}},
+          {{228, -30}, {228, 0}, {232, 40}, {238, 76}, {234, 120}, {240, 160}, {236, 204}, {230, 246}, {226, 285}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{176, -30}, {176, 0}, {178, 80}, {172, 180}, {176, 285}, {188, 285}, {198, 285}, {198, 330},
-           {-30, 330}, {-30, -30}}},
+          {{176, -30}, {176, 0}, {180, 34}, {174, 70}, {168, 104}, {172, 140}, {166, 176}, {170, 210}, {176, 236},
+           {160, 240}, {130, 230}, {90, 236}, {40, 228}, {0, 232}, {-30, 232}, {-30, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{228, -30}, {228, 0}, {226, 90}, {231, 200}, {226, 285}, {219, 285}, {212, 285}, {212, 330},
-           {430, 330}, {430, -30}}},
+          {{-30, 285}, {0, 285}, {50, 281}, {110, 286}, {150, 283}, {190, 285}, {190, 300}, {190, 330},
+           {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{228, -30}, {228, 0}, {232, 40}, {238, 76}, {234, 120}, {240, 160}, {236, 204}, {230, 246}, {226, 285},
+           {226, 300}, {226, 330}, {430, 330}, {430, -30}}},
      },
      SEM_MANCHA},
     // 64 BLOCO_E_5
@@ -1284,15 +1311,19 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      SEM_MANCHA},
     // 65 BLOCO_E_6
     {{
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{92, -30}, {92, 0}, {88, 40}, {80, 80}, {70, 120}, {60, 170}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
+          {{60, 170}, {100, 173}, {160, 168}, {220, 172}, {300, 169}, {360, 172}, {400, 170}, {420, 170}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{138, -30}, {138, 0}, {140, 40}, {146, 80}, {150, 110}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
-          {{60, 120}, {110, 80}, {170, 70}, {230, 92}, {270, 140}, {270, 141}, {230, 176}, {160, 190},
-           {90, 170}, {60, 121}}},
+          {{76, -30}, {154, -30}, {164, 92}, {260, 96}, {430, 104}, {430, 184}, {240, 186}, {40, 184}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{-30, -30}, {166, -30}, {166, 71}, {110, 80}, {60, 120}, {60, 121}, {90, 170}, {160, 190},
-           {166, 189}, {166, 330}, {-30, 330}}},
+          {{-30, -30}, {92, -30}, {92, 0}, {88, 40}, {80, 80}, {70, 120}, {60, 170}, {100, 173}, {160, 168},
+           {220, 172}, {300, 169}, {360, 172}, {400, 170}, {420, 170}, {430, 170}, {430, 330}, {-30, 330}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{164, -30}, {430, -30}, {430, 330}, {164, 330}, {164, 189}, {230, 176}, {270, 141}, {270, 140},
-           {230, 92}, {170, 70}, {164, 71}}},
+          {{138, -30}, {430, -30}, {430, 118}, {420, 118}, {400, 118}, {360, 122}, {320, 114}, {260, 112},
+           {200, 102}, {150, 110}, {146, 80}, {140, 40}, {138, 0}}},
      },
      SEM_MANCHA},
     // 66 BLOCO_E_7
@@ -1306,21 +1337,23 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
           {{172, 212}, {200, 198}, {240, 192}, {300, 192}, {340, 186}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
-          {{62, 262}, {100, 248}, {140, 238}, {160, 236}, {200, 236}, {260, 236}, {330, 236}, {400, 236},
+          {{50, 258}, {100, 248}, {140, 238}, {160, 236}, {200, 236}, {260, 236}, {330, 236}, {400, 236},
            {420, 236}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{20, 296}, {40, 294}, {66, 295}}},
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{8, 262}, {8, 300}, {8, 330}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 170}, {0, 170}, {40, 172}, {70, 170}, {100, 174}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{16, 216}, {14, 260}, {16, 300}, {16, 330}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{-30, -30}, {198, -30}, {198, 0}, {198, 40}, {188, 60}, {179, 83}, {160, 94}, {120, 118},
-           {80, 150}, {40, 196}, {20, 232}, {8, 262}, {8, 300}, {8, 330}, {-30, 330}}},
+          {{-30, -30}, {190, -30}, {190, 0}, {194, 20}, {198, 40}, {188, 60}, {179, 83}, {160, 94},
+           {120, 118}, {80, 126}, {40, 122}, {0, 118}, {-30, 118}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{212, -30}, {212, 0}, {212, 40}, {230, 60}, {247, 83}, {256, 110}, {262, 138}, {250, 139},
+          {{226, -30}, {226, 0}, {218, 20}, {212, 40}, {230, 60}, {247, 83}, {256, 110}, {262, 138}, {250, 139},
            {212, 139}, {168, 139}, {169, 175}, {172, 212}, {200, 198}, {240, 192}, {300, 192}, {340, 186},
            {400, 180}, {430, 180}, {430, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{20, 296}, {40, 294}, {66, 295}, {62, 262}, {100, 248}, {140, 238}, {160, 236}, {200, 236},
-           {260, 236}, {330, 236}, {400, 236}, {420, 236}, {430, 236}, {430, 330}, {20, 330}}},
+          {{50, 258}, {100, 248}, {140, 238}, {160, 236}, {200, 236}, {260, 236}, {330, 236}, {400, 236},
+           {420, 236}, {430, 236}, {430, 330}, {-30, 330}, {-30, 170}, {0, 170}, {40, 172}, {70, 170},
+           {100, 174}, {96, 190}, {70, 204}, {40, 208}, {16, 216}, {14, 260}, {16, 300}, {16, 318},
+           {50, 318}, {50, 300}, {48, 280}}},
      },
      SEM_MANCHA},
     // 67 BLOCO_E_8
@@ -1332,7 +1365,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{252, 62}, {248, 120}, {242, 180}, {236, 240}, {232, 282}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{252, 62}, {290, 58}, {350, 60}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{350, -30}, {350, 0}, {346, 20}, {344, 34}}},
-         {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0, {{354, 150}, {374, 154}, {396, 150}}},
+         {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0, {{354, 150}, {366, 154}, {378, 151}}},
          {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{140, 200}, {170, 200}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{350, 60}, {352, 100}, {352, 126}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{36, 150}, {40, 180}}},
@@ -1345,8 +1378,8 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{350, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, 236}, {0, 236}, {50, 238}, {100, 236},
            {102, 260}, {106, 284}, {150, 286}, {200, 284}, {232, 282}, {236, 240}, {242, 180}, {248, 120},
-           {252, 62}, {290, 58}, {350, 60}, {352, 100}, {352, 126}, {354, 150}, {374, 154}, {396, 150},
-           {398, 110}, {396, 30}, {344, 34}, {346, 20}, {350, 0}}},
+           {252, 62}, {290, 58}, {350, 60}, {352, 100}, {352, 126}, {354, 150}, {366, 154}, {378, 151},
+           {384, 128}, {380, 96}, {386, 60}, {378, 32}, {344, 34}, {346, 20}, {350, 0}}},
      },
      SEM_MANCHA},
     // 68 BLOCO_E_9
@@ -1354,10 +1387,11 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{150, 40}, {200, 46}, {260, 52}, {330, 56}, {400, 58}, {420, 58}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
-          {{150, 40}, {139, 50}, {126, 64}, {98, 98}, {82, 140}, {76, 190}, {76, 285}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{4, 285}, {30, 286}, {60, 285}, {76, 285}}},
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{8, 150}, {4, 220}, {4, 285}}},
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{30, 60}, {20, 100}, {8, 150}}},
+          {{150, 40}, {139, 50}, {126, 64}, {98, 98}, {94, 140}, {100, 190}, {108, 240}, {114, 285}, {115, 300},
+           {116, 330}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{4, 285}, {30, 286}, {60, 285}, {86, 285}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{86, 285}, {88, 300}, {88, 330}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{30, 60}, {20, 100}, {8, 150}, {4, 220}, {4, 285}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{30, 60}, {48, 50}, {70, 36}, {110, 18}, {150, 6}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{150, 6}, {230, 3}, {320, 6}, {398, 10}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{52, 46}, {58, 80}, {62, 112}}},
@@ -1367,10 +1401,10 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {66, 80}, {62, 112}, {58, 80}, {52, 46}, {48, 50}, {30, 60}, {20, 100}, {8, 150}, {4, 220},
            {4, 285}, {4, 330}, {-30, 330}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{4, 285}, {30, 286}, {60, 285}, {76, 285}, {80, 290}, {80, 330}, {-2, 330}, {-2, 285}}},
+          {{4, 285}, {30, 286}, {60, 285}, {86, 285}, {88, 300}, {88, 330}, {-2, 330}, {-2, 285}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{150, 40}, {200, 46}, {260, 52}, {330, 56}, {400, 58}, {420, 58}, {430, 58}, {430, 330}, {74, 330},
-           {76, 285}, {76, 190}, {82, 140}, {98, 98}, {126, 64}, {139, 50}}},
+          {{150, 40}, {200, 46}, {260, 52}, {330, 56}, {400, 58}, {420, 58}, {430, 58}, {430, 330}, {116, 330},
+           {115, 300}, {114, 285}, {108, 240}, {100, 190}, {94, 140}, {98, 98}, {126, 64}, {139, 50}}},
      },
      SEM_MANCHA},
     // 69 BLOCO_E_10
@@ -1379,14 +1413,18 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{-20, 58}, {0, 58}, {40, 62}, {100, 80}, {160, 104}, {220, 126}, {280, 146}, {346, 158}}},
          {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{348, 160}, {400, 160}, {420, 160}}},
          {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{300, 272}, {420, 272}}},
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{4, 10}, {100, 30}, {200, 60}, {300, 90}, {396, 112}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{4, 10}, {40, 14}, {62, 26}, {84, 22}, {110, 34}, {150, 40}, {176, 56}, {200, 58}, {232, 70},
+           {260, 66}, {290, 86}, {320, 92}, {350, 100}, {372, 98}, {396, 112}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{346, 158}, {342, 190}, {344, 222}, {338, 250}, {336, 276}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{-30, -30}, {430, -30}, {430, 112}, {396, 112}, {300, 90}, {200, 60}, {100, 30}, {4, 10},
+          {{-30, -30}, {430, -30}, {430, 112}, {396, 112}, {372, 98}, {350, 100}, {320, 92}, {290, 86}, {260, 66},
+           {232, 70}, {200, 58}, {176, 56}, {150, 40}, {110, 34}, {84, 22}, {62, 26}, {40, 14}, {4, 10},
            {-30, 10}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{-30, 58}, {-20, 58}, {0, 58}, {40, 62}, {100, 80}, {160, 104}, {220, 126}, {280, 146}, {346, 158},
-           {340, 220}, {336, 276}, {430, 276}, {430, 330}, {-30, 330}}},
+           {342, 190}, {344, 222}, {338, 250}, {336, 276}, {430, 276}, {430, 330}, {-30, 330}}},
      },
      SEM_MANCHA},
     // 70 BLOCO_E_11
@@ -1423,29 +1461,41 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      SEM_MANCHA},
     // 71 BLOCO_E_12
     {{
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{8, -30}, {8, 0}, {9, 18}, {10, 28}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{10, 28}, {36, 29}, {62, 30}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{16, -30}, {16, 0}, {14, 14}, {12, 28}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{12, 28}, {36, 29}, {62, 30}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 78}, {0, 78}, {40, 80}, {80, 78}, {112, 80}}},
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{20, 1}, {80, 4}, {140, 16}, {200, 30}, {250, 44}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{50, 1}, {80, 4}, {104, 14}, {140, 16}, {170, 28}, {200, 30}, {226, 42}, {250, 44}}},
          {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0, {{112, 172}, {160, 176}, {206, 172}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{112, 80}, {118, 108}, {110, 138}, {112, 172}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{-30, -30}, {8, -30}, {8, 0}, {9, 18}, {10, 28}, {36, 29}, {62, 30}, {58, 40}, {-30, 40}}},
+          {{-30, -30}, {16, -30}, {16, 0}, {14, 14}, {12, 28}, {36, 29}, {62, 30}, {58, 40}, {-30, 40}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{20, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, 78}, {0, 78}, {40, 80}, {80, 78}, {112, 80},
-           {112, 172}, {160, 176}, {206, 172}, {230, 96}, {262, 70}, {250, 44}, {200, 30}, {140, 16}, {80, 4},
-           {20, 1}}},
+          {{50, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, 78}, {0, 78}, {40, 80}, {80, 78}, {112, 80},
+           {118, 108}, {110, 138}, {112, 172}, {160, 176}, {206, 172}, {214, 140}, {230, 96}, {248, 84},
+           {262, 70}, {250, 44}, {226, 42}, {200, 30}, {170, 28}, {140, 16}, {104, 14}, {80, 4}, {50, 1}}},
      },
      SEM_MANCHA},
     // 72 BLOCO_E_13
     {{
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{170, 200}, {166, 240}, {173, 280}, {173, 320}}},
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{170, 200}, {200, 184}, {240, 178}, {290, 200}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, 200}, {292, 240}, {287, 280}, {287, 320}}},
-         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{150, 170}, {310, 170}, {310, 296}, {150, 296}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{88, -30}, {88, 0}, {86, 40}, {84, 80}, {84, 150}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{84, 150}, {120, 152}, {160, 150}, {196, 154}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
+          {{196, 154}, {190, 200}, {182, 250}, {176, 280}, {173, 300}, {173, 330}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{115, -30}, {115, 0}, {118, 40}, {122, 70}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{122, 70}, {150, 66}, {190, 72}, {230, 84}, {262, 100}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
+          {{262, 100}, {272, 150}, {282, 200}, {286, 250}, {287, 300}, {287, 330}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
+          {{70, -30}, {130, -30}, {136, 56}, {200, 64}, {276, 92}, {300, 180}, {300, 262}, {160, 262},
+           {150, 176}, {64, 170}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{173, 330}, {173, 280}, {166, 240}, {170, 200}, {200, 184}, {240, 178}, {290, 200}, {292, 240},
-           {287, 280}, {287, 320}, {287, 330}, {430, 330}, {430, -30}, {-30, -30}, {-30, 330}}},
+          {{-30, -30}, {88, -30}, {88, 0}, {86, 40}, {84, 80}, {84, 150}, {120, 152}, {160, 150}, {196, 154},
+           {190, 200}, {182, 250}, {176, 280}, {173, 300}, {173, 330}, {-30, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
+          {{115, -30}, {430, -30}, {430, 330}, {287, 330}, {287, 300}, {286, 250}, {282, 200}, {272, 150},
+           {262, 100}, {230, 84}, {190, 72}, {150, 66}, {122, 70}, {118, 40}, {115, 0}}},
      },
      SEM_MANCHA},
     // 73 BLOCO_E_14

@@ -163,7 +163,8 @@ bool dentroDe(const std::vector<std::pair<double, double>>& trechos, double t) {
 template <class Conta>
 std::vector<std::string> diferencas(const std::vector<std::pair<double, double>>& a,
                                     const std::vector<std::pair<double, double>>& b, double comprimento,
-                                    Conta conta, const std::vector<std::pair<double, double>>& maisCortes = {}) {
+                                    Conta conta, const std::vector<std::pair<double, double>>& maisCortes = {},
+                                    double folga = 0) {
     std::vector<double> cortes = {0, comprimento};
     for (const auto* l : {&a, &b, &maisCortes})
         for (const auto& p : *l) {
@@ -184,7 +185,7 @@ std::vector<std::string> diferencas(const std::vector<std::pair<double, double>>
     }
     std::vector<std::string> textos;
     for (const auto& r : ruins) {
-        if (r.second - r.first <= TOLERANCIA_ROCHA) continue;
+        if (r.second - r.first <= TOLERANCIA_ROCHA + folga) continue;
         if (r.second <= PONTAS || r.first >= comprimento - PONTAS) continue;
         textos.push_back(num(r.first) + "-" + num(r.second));
     }
@@ -220,11 +221,12 @@ double alcanceMinimo(const Cruzamento& c, bool aoLado) {
 }
 
 void comparaLinhas(const LeituraBorda& de, const LeituraBorda& para, const std::string& nomeDe,
-                   const std::string& nomePara, bool aoLado, std::vector<std::string>& faltas) {
+                   const std::string& nomePara, bool aoLado, double folga, std::vector<std::string>& faltas) {
     for (const Cruzamento& c : de.linhas) {
         bool achou = false;
         for (const Cruzamento& o : para.linhas)
-            if (o.tipo == c.tipo && o.enfeite == c.enfeite && std::fabs(o.onde - c.onde) <= TOLERANCIA_LINHA) achou = true;
+            if (o.tipo == c.tipo && o.enfeite == c.enfeite && std::fabs(o.onde - c.onde) <= TOLERANCIA_LINHA + folga)
+                achou = true;
         if (!achou) faltas.push_back(nomeDe + " " + descreve(c) + " crosses the edge; nothing continues it in " + nomePara);
         const double minimo = alcanceMinimo(c, aoLado);
         if (c.dentro < minimo || c.fora < minimo)
@@ -236,19 +238,19 @@ void comparaLinhas(const LeituraBorda& de, const LeituraBorda& para, const std::
 }  // namespace
 
 std::vector<std::string> faltasDaJuncao(const std::vector<const EntradaLinha*>& a,
-                                        const std::vector<const EntradaLinha*>& b, bool aoLado) {
+                                        const std::vector<const EntradaLinha*>& b, bool aoLado, double folga) {
     const LeituraBorda la = leBorda(a, aoLado ? LADO_DIR : LADO_BAIXO);
     const LeituraBorda lb = leBorda(b, aoLado ? LADO_ESQ : LADO_CIMA);
     std::vector<std::string> faltas;
-    for (const std::string& d : diferencas(la.rocha, lb.rocha, la.comprimento, [](double) { return true; }))
+    for (const std::string& d : diferencas(la.rocha, lb.rocha, la.comprimento, [](double) { return true; }, {}, folga))
         faltas.push_back("rock differs along " + d);
     auto aberto = [&](double t) { return !dentroDe(la.rocha, t) && !dentroDe(lb.rocha, t); };
     std::vector<std::pair<double, double>> rochas = la.rocha;
     rochas.insert(rochas.end(), lb.rocha.begin(), lb.rocha.end());
     for (const std::string& d : diferencas(la.fundo, lb.fundo, la.comprimento, aberto, rochas))
         faltas.push_back("background differs along the open " + d);
-    comparaLinhas(la, lb, "first", "second", aoLado, faltas);
-    comparaLinhas(lb, la, "second", "first", aoLado, faltas);
+    comparaLinhas(la, lb, "first", "second", aoLado, folga, faltas);
+    comparaLinhas(lb, la, "second", "first", aoLado, folga, faltas);
     return faltas;
 }
 

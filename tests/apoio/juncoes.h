@@ -48,9 +48,10 @@ LeituraBorda leBorda(const std::vector<const EntradaLinha*>& entradas, LadoBloco
 // right of a (aoLado true). Rock must cover the same stretches of the edge,
 // the background the same stretches of its open part, every line crossing
 // it must cross it on the other side at the same place with the same type,
-// and run on past it (walls 5 px, floors across a side edge 10 px).
+// and run on past it (walls 5 px, floors across a side edge 10 px). folga
+// widens what counts as the same place, for lines and rock alike.
 std::vector<std::string> faltasDaJuncao(const std::vector<const EntradaLinha*>& a,
-                                        const std::vector<const EntradaLinha*>& b, bool aoLado);
+                                        const std::vector<const EntradaLinha*>& b, bool aoLado, double folga = 0);
 
 // What is wrong with a side that no block continues: rock over the whole
 // edge and no collision line across it.

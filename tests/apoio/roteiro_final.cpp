@@ -42,7 +42,10 @@ std::vector<Trecho> doPocoAoFundoDe66(Fase& f) {
              e.baixo = agarradoNaParede(p);
              return e;
          },
-         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_4 && !agarradoNaParede(p) && p.posy > 250; }, 70 * 30},
+         [](Protagonista& p) {
+             return p.blocoAtual() == BLOCO_E_4 && !agarradoNaParede(p) && p.estado != ESTADO_CAINDO && p.posy > 280;
+         },
+         70 * 30},
         {"a rest before the drop", descansa, [](Protagonista& p) { return p.stamina > 0.99; }, 70 * 10},
         {"off the slot's edge onto the ice floor of 66",
          [](Protagonista& p, int) {
@@ -106,14 +109,35 @@ std::vector<Trecho> doFundoDe66AoCompanheiro(Fase& f) {
              return andaRumoA(p, -50);
          },
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posx < 160; }, 70 * 60},
+        {"a rest at the top of the slab", descansa, [](Protagonista& p) { return p.stamina > 0.95; }, 70 * 10},
         {"lowered onto the slab he fell down", desceDaBorda, agarradoNaParede, 70 * 5},
-        {"down the slab to the floor where he lies",
+        {"down the slab to the crevasse, beside the face of his floor",
          [](Protagonista& p, int) {
              Entrada e;
              e.baixo = agarradoNaParede(p);
              return e;
          },
-         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && p.posx < 74 && !agarradoNaParede(p); }, 70 * 30},
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && agarradoNaParede(p) && p.posy > 294; }, 70 * 30},
+        {"across the crevasse with the axe",
+         [](Protagonista& p, int q) {
+             Entrada e;
+             e.acao = agarradoNaParede(p) && (q / 4) % 2 == 0;
+             return e;
+         },
+         // Near the face's top the axe's bite pulls him straight up onto the floor.
+         [](Protagonista& p) {
+             return (agarradoNaParede(p) && p.direcao == -1) || (p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posy < 290);
+         },
+         70 * 5},
+        {"up the face onto the floor where he lies",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.cima = agarradoNaParede(p);
+             return e;
+         },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posy < 290; }, 70 * 10},
+        {"west to him", [](Protagonista& p, int) { return andaRumoA(p, 40); },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posx < 74; }, 70 * 10},
     };
 }
 
@@ -172,6 +196,37 @@ std::vector<Trecho> daCavernaAPrateleira() {
     };
 }
 
+// From the gallery floor at the foot of 63's shaft, round by 62 and 65 to
+// the lower cave of 66.
+std::vector<Trecho> daGaleriaDe63AFundoDe66PelaGruta() {
+    return {
+        {"west along the gallery into the grotto of 62, to the brink of its shaft",
+         [](Protagonista& p, int) { return andaRumoA(p, p.blocoAtual() == BLOCO_E_3 ? 143 : -50); },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_3 && emPe(p) && p.posx < 146; }, 70 * 20},
+        {"a rest in the grotto", descansa, [](Protagonista& p) { return p.stamina > 0.95; }, 70 * 10},
+        {"lowered onto the shaft's east wall", desceDaBorda, agarradoNaParede, 70 * 5},
+        {"down the shaft into 65",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.baixo = agarradoNaParede(p);
+             return e;
+         },
+         [](Protagonista& p) {
+             return p.blocoAtual() == BLOCO_E_6 && !agarradoNaParede(p) && p.estado != ESTADO_CAINDO && p.posy > 150;
+         },
+         70 * 20},
+        {"a rest under the overhang", descansa, [](Protagonista& p) { return p.stamina > 0.95; }, 70 * 10},
+        {"east along the passage into 66, to its brink",
+         [](Protagonista& p, int) { return andaRumoA(p, p.blocoAtual() == BLOCO_E_7 ? 99 : 500); },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_7 && emPe(p) && p.posx > 94; }, 70 * 30},
+        {"off the brink into the lower cave", [](Protagonista& p, int) { return andaRumoA(p, 130); },
+         [](Protagonista& p) {
+             return p.blocoAtual() == BLOCO_E_7 && p.posy > 230 && (emPe(p) || p.estado == ESTADO_AGACHADO);
+         },
+         70 * 10},
+    };
+}
+
 // The whole part: every leg's result, the time and the lowest oxygen.
 void conclui(Rota& r, int quadros, double menorOxigenio, const char* quem) {
     Protagonista& p = r.p();
@@ -182,6 +237,17 @@ void conclui(Rota& r, int quadros, double menorOxigenio, const char* quem) {
     EXPECT_TRUE(f.escada2Usada);
     EXPECT_FALSE(f.escada2Disponivel);
     std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", quem, quadros * QUADRO_ROTA_MS / 1000.0, menorOxigenio);
+}
+
+// Every group of legs in turn, then the part's result.
+void percorreGrupos(Rota& r, const std::vector<std::vector<Trecho>>& grupos, const char* quem) {
+    int quadros = 0;
+    double menor = 1.0;
+    for (const auto& trechos : grupos) {
+        percorre(r, trechos, quadros, menor);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    conclui(r, quadros, menor, quem);
 }
 
 }  // namespace
@@ -214,11 +280,11 @@ void rotaFinal(Rota& r, char checkpoint) {
         grupos.push_back(daPrateleiraAoFundoDe66());
     }
     grupos.push_back(doFundoDe66AoCompanheiro(f));
-    int quadros = 0;
-    double menor = 1.0;
-    for (const auto& trechos : grupos) {
-        percorre(r, trechos, quadros, menor);
-        if (testing::Test::HasFatalFailure()) return;
-    }
-    conclui(r, quadros, menor, quem.c_str());
+    percorreGrupos(r, grupos, quem.c_str());
+}
+
+void rotaFinalPelaGruta(Rota& r) {
+    std::vector<std::vector<Trecho>> grupos = {daGaleriaDe63AFundoDe66PelaGruta(), daCavernaAPrateleira(),
+                                               daPrateleiraAoFundoDe66(), doFundoDe66AoCompanheiro(r.fase())};
+    percorreGrupos(r, grupos, "final part round by the grotto of 62");
 }

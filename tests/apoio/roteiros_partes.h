@@ -36,5 +36,10 @@ void rotaDificil2(Rota& r, char checkpoint);
 // From block 60 (entered from the hard part, 0, or restored at checkpoint 17
 // or 18) to the companion, the second ladder laid over the chasm.
 void rotaFinal(Rota& r, char checkpoint);
+// The way round the ice floor of 66: from the gallery floor at the foot of
+// 63's shaft west into the grotto of 62, down its shaft into 65 and east
+// into the lower cave of 66, then back up to the ladder and on as the route
+// goes from checkpoint 18.
+void rotaFinalPelaGruta(Rota& r);
 
 #endif

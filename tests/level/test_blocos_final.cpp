@@ -173,8 +173,8 @@ TEST(BlocosFinais, EscadaDoBloco66SobOChaoDeGelo) {
         EXPECT_GE(y, 133 + 5) << "the ladder's picture would sink into the floor";
         EXPECT_LE(y, 133 + 5 + 2) << "the ladder's picture would float";
     }
-    // Falling through the slot (x 198-212) he lands on the ice floor first.
-    for (double x : {199.0, 205.0, 211.0}) {
+    // Falling through the slot (x 190-226) he lands on the ice floor first.
+    for (double x : {191.0, 205.0, 225.0}) {
         LinhaCen* primeiro = cat.detectaPiso(x, 0, true, 0, 0);
         ASSERT_NE(primeiro, nullptr);
         EXPECT_EQ(primeiro->tipo, LC_TIPO_GELO2) << x;
@@ -184,14 +184,14 @@ TEST(BlocosFinais, EscadaDoBloco66SobOChaoDeGelo) {
     // landing (it cracks the ice) that a rested climber lives through.
     Catalogo c63;
     carrega(c63, BLOCO_E_4, true);
-    LinhaCen* borda = c63.detectaPiso(190, 250, true, 0, 0);
+    LinhaCen* borda = c63.detectaPiso(189, 250, true, 0, 0);
     ASSERT_NE(borda, nullptr);
-    const double altura = (300 - borda->interpolaPiso(190, true)) + 22.63 + 83;
+    const double altura = (300 - borda->interpolaPiso(189, true)) + 22.63 + 83;
     const double r = std::sqrt(2 * 332.8 * altura) / 370.0;
     EXPECT_GT(r, 0.5);
     EXPECT_LT(r, 0.8);
     // And nothing in 63 stands under the slot.
-    for (double x : {199.0, 205.0, 211.0}) EXPECT_EQ(c63.detectaPiso(x, 0, true, 0, 0), nullptr) << x;
+    for (double x : {191.0, 205.0, 225.0}) EXPECT_EQ(c63.detectaPiso(x, 0, true, 0, 0), nullptr) << x;
 }
 
 // Block 70: the ladder's beam joins the ends of the chasm's two floors, and
@@ -219,8 +219,9 @@ TEST(BlocosFinais, Bloco70AbismoEEscada) {
 }
 
 // Block 68: the lying companion's picture (64 x 34 from (11, 251)) rests on
-// the floor, and a climber who comes down the slope steps off it standing on
-// that floor left of the win line x 74.
+// the floor; that floor ends at the brink of the crevasse that runs down
+// into 72, and its brink is the top of a face that a climber on the slab
+// across the crevasse reaches with the axe (33.6 px) and climbs onto it.
 TEST(BlocosFinais, Bloco68ChaoDoFim) {
     Catalogo cat;
     carrega(cat, BLOCO_E_9, true);
@@ -232,13 +233,31 @@ TEST(BlocosFinais, Bloco68ChaoDoFim) {
         EXPECT_GE(y, 251 + 34 - 1) << x;
         EXPECT_LE(y, 251 + 34 + 3) << x;
     }
-    std::vector<LinhaCen*> direitas = linhasDoTipo(cat, LC_TIPO_PAREDE_DIR);
-    bool desceAteOChao = false;
-    for (LinhaCen* p : direitas) {
+    LinhaCen* chao = cat.detectaPiso(40, 240, true, 0, 0);
+    ASSERT_NE(chao, nullptr);
+    const Extremos fim = extremos(chao);
+    EXPECT_GE(fim.x1, 75) << "the companion's picture would hang over the crevasse";
+    LinhaCen* face = nullptr;
+    for (LinhaCen* p : linhasDoTipo(cat, LC_TIPO_PAREDE_ESQ)) {
         const Extremos e = extremos(p);
-        if (e.y1 > 280 && e.x1 - 200.0 / 19 < 74) desceAteOChao = true;
+        if (e.x0 == fim.x1 && e.y0 == fim.y1) face = p;
     }
-    EXPECT_TRUE(desceAteOChao);
+    ASSERT_NE(face, nullptr) << "no face under the floor's brink";
+    EXPECT_GE(extremos(face).y1, 300) << "the face must go on down into 72";
+    // The slab runs down past the brink and on into 72, across the crevasse
+    // from the face, near enough for the axe.
+    bool laje = false;
+    for (LinhaCen* p : linhasDoTipo(cat, LC_TIPO_PAREDE_DIR)) {
+        const Extremos e = extremos(p);
+        if (e.y1 < 300) continue;
+        for (double y = fim.y1 + 8; y < 300; y += 2) {
+            const double d = p->interpolaParede(y) - face->interpolaParede(y);
+            EXPECT_GT(d, 24) << "the crevasse narrower than he is at y " << y;
+            EXPECT_LE(d, 33.6) << "out of the axe's reach at y " << y;
+        }
+        laje = true;
+    }
+    EXPECT_TRUE(laje);
 }
 
 // Rules the climber's motor relies on, over every row of the part: each beam

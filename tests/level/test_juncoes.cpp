@@ -3,6 +3,7 @@
 // must be closed. Checked over all twelve maps and every condition state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <string>
@@ -96,17 +97,19 @@ TEST(Juncoes, VizinhosContinuamOTerrenoDoOutroLado) {
                 if (!compativeis(p.a, ea, p.b, eb)) continue;
                 // The key gaps open the way into block 60 only once the key is
                 // used; before, the lowest floor of 45 and 56 covers it (rock
-                // below), so nothing can cross. Block 45's right gap wall meets
-                // the edge at 238.06, 0.94 px off 60's wall at 239: the block
-                // change re-attaches him, and 56 holds 60's top to the profile.
+                // below), so nothing can cross.
                 if (p.b == BLOCO_E_1 && (p.a == BLOCO_D1_3 || p.a == BLOCO_D2_5) && !ea.chaveUsada) continue;
-                if (p.a == BLOCO_D1_3 && p.b == BLOCO_E_1) continue;
+                // Block 45's right gap wall meets the edge at 238.06 (its rock
+                // at 237), 56's at 239: 60's wall crosses between them, at
+                // 238.5, so each join is off by less than a pixel and a half.
+                const bool fendaDireita = p.b == BLOCO_E_1 && (p.a == BLOCO_D1_3 || p.a == BLOCO_D2_5);
                 // Block 45's two lowest floors reach its right edge 0.9 px apart
                 // (273.89 whole, 273 once the key has opened the gap); block 46
                 // continues the whole floor, the one he walks in on.
                 if (p.a == BLOCO_D1_3 && p.b == BLOCO_D1_4 && ea.chaveUsada) continue;
-                const std::vector<std::string> faltas = faltasDaJuncao(
-                    entradasConstruidas(tabelaBlocos[p.a], ea), entradasConstruidas(tabelaBlocos[p.b], eb), p.aoLado);
+                const std::vector<std::string> faltas =
+                    faltasDaJuncao(entradasConstruidas(tabelaBlocos[p.a], ea), entradasConstruidas(tabelaBlocos[p.b], eb),
+                                   p.aoLado, fendaDireita ? 1.0 : 0.0);
                 EXPECT_TRUE(faltas.empty()) << "block " << p.a << (p.aoLado ? " left of " : " above ") << p.b << " ("
                                             << descreveEstado(ea) << " / " << descreveEstado(eb) << "):\n"
                                             << junta(faltas);
@@ -227,4 +230,91 @@ TEST(Juncoes, VerificadorApontaCadaFalta) {
     const EntradaLinha pisoFora = {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 100}, {30, 100}}};
     EXPECT_NE(junta(faltasDoLadoFechado(v({&pisoFora, &tudo}), LADO_ESQ)).find("entry 1 (type 1) at 100.00 leads across"),
               std::string::npos);
+}
+
+namespace {
+
+// The narrowest opening the climber passes through, across or along it.
+const double LARGURA_ALPINISTA = 24;
+
+// The stretches of an edge that neither block covers with rock, at least as
+// wide as the climber.
+std::vector<std::pair<double, double>> aberturas(const LeituraBorda& a, const LeituraBorda& b) {
+    std::vector<std::pair<double, double>> rocha = a.rocha;
+    rocha.insert(rocha.end(), b.rocha.begin(), b.rocha.end());
+    std::sort(rocha.begin(), rocha.end());
+    std::vector<std::pair<double, double>> abertas;
+    double ini = 0;
+    for (const auto& r : rocha) {
+        if (r.first > ini) abertas.push_back({ini, r.first});
+        ini = std::max(ini, r.second);
+    }
+    if (ini < a.comprimento) abertas.push_back({ini, a.comprimento});
+    std::vector<std::pair<double, double>> largas;
+    for (const auto& p : abertas)
+        if (p.second - p.first >= LARGURA_ALPINISTA) largas.push_back(p);
+    return largas;
+}
+
+bool cruzaNelas(const LeituraBorda& l, const std::vector<std::pair<double, double>>& abertas, bool soParede) {
+    for (const Cruzamento& c : l.linhas) {
+        if (c.enfeite) continue;
+        const bool parede = c.tipo == LC_TIPO_PAREDE_ESQ || c.tipo == LC_TIPO_PAREDE_DIR;
+        const bool anda = c.tipo == LC_TIPO_PISO || c.tipo == LC_TIPO_EQUILIBRIO || c.tipo == LC_TIPO_GELO;
+        if (!(parede || (!soParede && anda))) continue;
+        for (const auto& p : abertas)
+            if (c.onde >= p.first && c.onde <= p.second) return true;
+    }
+    return false;
+}
+
+// Whether the climber can go from block a into its neighbour b in some
+// state of their conditions: down through any opening as wide as he is;
+// up only by a wall that crosses such an opening; sideways along a floor,
+// beam or wall that crosses one.
+bool passa(short a, short b, LadoBloco lado) {
+    const LadoBloco oposto = lado == LADO_CIMA ? LADO_BAIXO : lado == LADO_BAIXO ? LADO_CIMA : lado == LADO_ESQ ? LADO_DIR : LADO_ESQ;
+    for (const EstadoCondicoes& ea : estadosDaLinha(a))
+        for (const EstadoCondicoes& eb : estadosDaLinha(b)) {
+            const LeituraBorda la = leBorda(entradasConstruidas(tabelaBlocos[a], ea), lado);
+            const LeituraBorda lb = leBorda(entradasConstruidas(tabelaBlocos[b], eb), oposto);
+            const std::vector<std::pair<double, double>> abertas = aberturas(la, lb);
+            if (abertas.empty()) continue;
+            if (lado == LADO_BAIXO) return true;
+            const bool soParede = lado == LADO_CIMA;
+            if (cruzaNelas(la, abertas, soParede) || cruzaNelas(lb, abertas, soParede)) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+// In each of the twelve maps, every placed block can be reached from block 1
+// through openings at least as wide as the climber.
+TEST(Juncoes, TodoBlocoDoMapaAlcancadoDoBloco1) {
+    for (const MapaCombinacao& m : todosOsMapas()) {
+        SCOPED_TRACE(m.nome);
+        Fase f;
+        f.gera(m.facil, m.media, m.dificil);
+        const int col = f.encontra(BLOCO_I_1, true), lin = f.encontra(BLOCO_I_1, false);
+        std::set<std::pair<int, int>> vistos = {{col, lin}};
+        std::vector<std::pair<int, int>> fila = {{col, lin}};
+        while (!fila.empty()) {
+            const auto [x, y] = fila.back();
+            fila.pop_back();
+            const short a = f.blocoEm(x, y);
+            const std::tuple<int, int, LadoBloco> vizinhos[] = {
+                {x, y + 1, LADO_BAIXO}, {x, y - 1, LADO_CIMA}, {x - 1, y, LADO_ESQ}, {x + 1, y, LADO_DIR}};
+            for (const auto& [vx, vy, lado] : vizinhos) {
+                const short b = f.blocoEm(vx, vy);
+                if (b == BLOCO_NULO || vistos.count({vx, vy}) || !passa(a, b, lado)) continue;
+                vistos.insert({vx, vy});
+                fila.push_back({vx, vy});
+            }
+        }
+        for (int x = 0; x < f.dimHori(); ++x)
+            for (int y = 0; y < f.dimVert(); ++y)
+                if (f.blocoEm(x, y) != BLOCO_NULO)
+                    EXPECT_EQ(vistos.count({x, y}), 1u) << "block " << f.blocoEm(x, y) << " cannot be reached from block 1";
+    }
 }

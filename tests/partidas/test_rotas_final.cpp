@@ -201,3 +201,104 @@ TEST(RotaFinal, GaleriaLateralAteABeiraDoPatamar) {
     std::printf("[ route    ] side gallery and the cave of 64: %.1f s, lowest oxygen %.2f\n",
                 quadros * QUADRO_ROTA_MS / 1000.0, menor);
 }
+
+// The way round the ice floor: from the gallery floor at the foot of 63's
+// shaft west into the grotto of 62, down its shaft into 65, east into the
+// lower cave of 66, back up to the ladder and on to the companion.
+TEST(RotaFinal, PelaGrutaDe62E65) {
+    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
+    Fase f;
+    saiDaParteDificil(f);
+    AlpinistaTeste t(&f, BLOCO_E_4, 176, 284, ESTADO_PISO, QUADRO_ROTA_MS);
+    t.p().direcao = -1;
+    Rota r(t, f);
+    rotaFinalPelaGruta(r);
+    if (HasFatalFailure()) return;
+    // He went round it: the ice floor of 66 still lies over the shelf.
+    EXPECT_TRUE(f.temGelo[f.encontra(BLOCO_E_7, true)][f.encontra(BLOCO_E_7, false)]);
+}
+
+// The crevasse beside the floor where the companion lies: down the slab past
+// its lip into 72, where its ledge catches him; back up the face under the
+// companion's floor, and onto that floor. And from the ledge's far brink on
+// down into 73, whose wall gives out over the spikes.
+TEST(RotaFinal, PelaFendaAte72EDeVolta) {
+    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
+    Fase f;
+    saiDaParteDificil(f);
+    AlpinistaTeste t(&f, BLOCO_E_9, 159, 41, ESTADO_PISO, QUADRO_ROTA_MS);
+    t.p().direcao = -1;
+    Rota r(t, f);
+    const std::vector<Trecho> fenda = {
+        {"lowered onto the slab", desceDaBorda, agarradoNaParede, 70 * 5},
+        {"down the slab past the crevasse's lip, off its foot onto the ledge of 72",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.baixo = agarradoNaParede(p);
+             return e;
+         },
+         [](Protagonista& p) {
+             return p.blocoAtual() == BLOCO_E_13 && !agarradoNaParede(p) && p.estado != ESTADO_CAINDO && p.posy > 140;
+         },
+         70 * 40},
+        {"west until the face stops him",
+         [](Protagonista&, int) {
+             Entrada e;
+             e.esq = true;
+             return e;
+         },
+         [](Protagonista& p) { return p.estado == ESTADO_PISO && p.direcao == -1 && p.posx < 100; }, 70 * 10},
+        {"onto the face with the axe",
+         [](Protagonista& p, int q) {
+             Entrada e;
+             e.acao = emPe(p) && (q / 4) % 2 == 0;
+             return e;
+         },
+         agarradoNaParede, 70 * 5},
+        {"up the face into 68, onto the floor where the companion lies",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.cima = agarradoNaParede(p);
+             return e;
+         },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posy < 290; }, 70 * 30},
+        {"west to him", [](Protagonista& p, int) { return andaRumoA(p, 40); },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posx < 74; }, 70 * 10},
+    };
+    int quadros = 0;
+    double menor = 1.0;
+    percorre(r, fenda, quadros, menor);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(t.p().morreu);
+    std::printf("[ route    ] down the crevasse into 72 and back up: %.1f s, lowest oxygen %.2f\n",
+                quadros * QUADRO_ROTA_MS / 1000.0, menor);
+}
+
+TEST(RotaFinal, DaBeiraDe72AosEspinhosDe73) {
+    if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
+    Fase f;
+    saiDaParteDificil(f);
+    AlpinistaTeste t(&f, BLOCO_E_13, 150, 150, ESTADO_PISO, QUADRO_ROTA_MS);
+    t.p().direcao = 1;
+    Rota r(t, f);
+    const std::vector<Trecho> poco = {
+        {"east to the brink over the shaft", [](Protagonista& p, int) { return andaRumoA(p, 194); },
+         [](Protagonista& p) { return emPe(p) && p.posx > 190; }, 70 * 10},
+        {"lowered onto the shaft's wall", desceDaBorda, agarradoNaParede, 70 * 5},
+        {"down the shaft into 73, until its wall gives out over the spikes",
+         [](Protagonista& p, int) {
+             Entrada e;
+             e.baixo = agarradoNaParede(p);
+             return e;
+         },
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_14 && p.morreu; }, 70 * 40},
+    };
+    int quadros = 0;
+    double menor = 1.0;
+    percorre(r, poco, quadros, menor);
+    if (HasFatalFailure()) return;
+    // He lies on the spikes at the bottom of 73, not on the way down.
+    EXPECT_GT(t.p().posy, 240);
+    EXPECT_GT(t.p().posx, 140);
+    EXPECT_LT(t.p().posx, 267);
+}
