@@ -44,8 +44,9 @@
 // and a right wall at x 330; 47/48 a ceiling at y 76 over a floor at y 122;
 // 48/51 the left wall at x 325 and 51's ceiling, which dips 2 px into 48;
 // 50/51 the floor at y 229; 49/50 a ceiling at y 60 over a floor at y 125;
-// 46/49 a left wall at x 56; 45/46 45's ceiling at y 150 and its whole lowest
-// floor at y 273.9; 43/45 45's two walls, x 157.2 and x 314. Inside the
+// 46/49 a left wall at x 56; 45/46 45's ceiling at y 150 and its lowest floor,
+// 273.89 at the edge whole and 273 once the key has opened the gap (46 has a
+// floor for each); 43/45 45's two walls, x 157.2 and x 314. Inside the
 // second: 52/53 a right wall at x 34 beside a left wall at x 8 (a chimney)
 // and a right wall at x 335 under a pocket; 53/55 the right wall at x 335,
 // open from x 270; 54/55 a ceiling at y 40 over a floor at y 98; 55/56 a left
@@ -640,17 +641,30 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {314, -23}, {314, 1}, {310, 86}, {217, 97}, {160, 110}, {108, 128}}},
      },
      SEM_MANCHA},
-    // 46 BLOCO_D1_4
+    // 46 BLOCO_D1_4 -- a low cave off 45's floor, a rest before the climb down the wall into 49; its floor
+    // meets 45's lowest floor at the height it has in each state of the gap (273.89 whole, 273 open)
     {{
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-13, 160}, {8, 144}, {60, 132}, {120, 140}, {150, 170}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-17, 272}, {1, 274}, {25, 274}, {56, 274}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
+          {{-13, 160}, {8, 144}, {26, 139}, {44, 133}, {60, 132}, {82, 135}, {101, 134}, {120, 140}, {136, 152},
+           {150, 170}}},
+         {LC_TIPO_PISO, CONDICAO_CHAVE_NAO_USADA, false, 0, {{-17, 272}, {1, 274}, {25, 274}, {56, 274}}},
+         {LC_TIPO_PISO, CONDICAO_CHAVE_USADA, false, 0, {{-20, 272}, {0, 273}, {29, 273}, {56, 274}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{56, 274}, {56, 300}, {60, 360}}},
-         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0,
+          {{150, 170}, {153, 186}, {148, 199}, {150, 214}, {145, 230}, {138, 245}, {129, 257}, {117, 266},
+           {108, 277}, {103, 289}, {100, 298}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
+          {{-30, 146}, {-30, 282}, {52, 282}, {52, 330}, {104, 330}, {104, 296}, {110, 281}, {120, 270}, {132, 260},
+           {142, 247}, {150, 231}, {156, 214}, {156, 184}, {153, 166}, {138, 148}, {122, 136}, {100, 130},
+           {60, 128}, {24, 134}, {6, 140}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_NAO_USADA, false, 0,
+          {{-30, 272.3}, {-17, 272}, {1, 274}, {25, 274}, {56, 274}, {56, 300}, {60, 360}, {-30, 360}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_CHAVE_USADA, false, 0,
+          {{-30, 271.5}, {-20, 272}, {0, 273}, {29, 273}, {56, 274}, {56, 300}, {60, 360}, {-30, 360}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{-30, -30}, {430, -30}, {430, 330}, {100, 330}, {100, 274}, {140, 262}, {150, 170}, {120, 140},
-           {60, 132}, {8, 144}, {-14, 160}, {-30, 160}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{-30, 272.3}, {-17, 272}, {1, 274}, {25, 274}, {56, 274}, {56, 300}, {60, 360}, {60, 330}, {-30, 330}}},
+          {{-30, -30}, {430, -30}, {430, 330}, {100, 330}, {100, 298}, {103, 289}, {108, 277}, {117, 266},
+           {129, 257}, {138, 245}, {145, 230}, {150, 214}, {148, 199}, {153, 186}, {150, 170}, {136, 152},
+           {120, 140}, {101, 134}, {82, 135}, {60, 132}, {44, 133}, {26, 139}, {8, 144}, {-13, 160}, {-30, 160}}},
      },
      SEM_MANCHA},
     // 47 BLOCO_D1_5

@@ -101,10 +101,6 @@ TEST(Juncoes, VizinhosContinuamOTerrenoDoOutroLado) {
                 // change re-attaches him, and 56 holds 60's top to the profile.
                 if (p.b == BLOCO_E_1 && (p.a == BLOCO_D1_3 || p.a == BLOCO_D2_5) && !ea.chaveUsada) continue;
                 if (p.a == BLOCO_D1_3 && p.b == BLOCO_E_1) continue;
-                // Block 45's two lowest floors reach its right edge 0.9 px apart
-                // (273.89 whole, 273 once the key has opened the gap); block 46
-                // continues the whole floor, the one he walks in on.
-                if (p.a == BLOCO_D1_3 && p.b == BLOCO_D1_4 && ea.chaveUsada) continue;
                 const std::vector<std::string> faltas = faltasDaJuncao(
                     entradasConstruidas(tabelaBlocos[p.a], ea), entradasConstruidas(tabelaBlocos[p.b], eb), p.aoLado);
                 EXPECT_TRUE(faltas.empty()) << "block " << p.a << (p.aoLado ? " left of " : " above ") << p.b << " ("
