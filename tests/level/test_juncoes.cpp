@@ -103,10 +103,6 @@ TEST(Juncoes, VizinhosContinuamOTerrenoDoOutroLado) {
                 // at 237), 56's at 239: 60's wall crosses between them, at
                 // 238.5, so each join is off by less than a pixel and a half.
                 const bool fendaDireita = p.b == BLOCO_E_1 && (p.a == BLOCO_D1_3 || p.a == BLOCO_D2_5);
-                // Block 45's two lowest floors reach its right edge 0.9 px apart
-                // (273.89 whole, 273 once the key has opened the gap); block 46
-                // continues the whole floor, the one he walks in on.
-                if (p.a == BLOCO_D1_3 && p.b == BLOCO_D1_4 && ea.chaveUsada) continue;
                 const std::vector<std::string> faltas =
                     faltasDaJuncao(entradasConstruidas(tabelaBlocos[p.a], ea), entradasConstruidas(tabelaBlocos[p.b], eb),
                                    p.aoLado, fendaDireita ? 1.0 : 0.0);
