@@ -454,15 +454,18 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{336, 266}, {362, 262}, {390, 268}, {420, 260}, {420, 320}, {306, 320}, {316, 284}}},
      },
      SEM_MANCHA},
-    // 18 BLOCO_M1_2
+    // 18 BLOCO_M1_2: a narrow shaft whose right wall juts out in a lip that
+    // carries an ice ledge near the top; under the lip the wall falls back in
+    // a belly, so a fall from the ice has nothing to catch it. At the foot
+    // the left wall ends in a dripping overhang over a low mouth to the west.
     {{
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{150, -20}, {146, 80}, {152, 180}, {150, 240}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{245, -20}, {241, 45}, {246, 120}, {240, 200}, {248, 320}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{150, -20}, {150, 0}, {146, 24}, {151, 48}, {141, 80}, {147, 112}, {160, 136}, {150, 162}, {155, 196}, {149, 222}, {150, 246}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{245, -20}, {245, 0}, {247, 20}, {241, 45}, {252, 68}, {262, 100}, {258, 128}, {265, 156}, {254, 190}, {259, 222}, {251, 252}, {254, 284}, {252, 320}}},
          {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{193, 45}, {241, 45}}},
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 280}, {60, 270}, {120, 256}, {150, 240}}},
-         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, -30}, {-30, 330}, {430, 330}, {430, -30}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, -20}, {146, 80}, {152, 180}, {150, 240}, {120, 256}, {60, 270}, {-20, 280}, {-20, -20}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{245, -20}, {241, 45}, {246, 120}, {240, 200}, {248, 320}, {420, 320}, {420, -20}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 282}, {0, 281}, {30, 276}, {62, 270}, {96, 260}, {124, 249}, {140, 252}, {150, 246}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{138, -30}, {256, -30}, {254, 40}, {272, 100}, {276, 160}, {266, 240}, {262, 330}, {-30, 330}, {-30, 262}, {40, 254}, {100, 240}, {130, 226}, {138, 200}, {130, 100}, {136, 20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, -20}, {150, 0}, {146, 24}, {151, 48}, {141, 80}, {147, 112}, {160, 136}, {150, 162}, {155, 196}, {149, 222}, {150, 246}, {140, 252}, {124, 249}, {96, 260}, {62, 270}, {30, 276}, {0, 281}, {-20, 282}, {-20, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{245, -20}, {245, 0}, {247, 20}, {241, 45}, {252, 68}, {262, 100}, {258, 128}, {265, 156}, {254, 190}, {259, 222}, {251, 252}, {254, 284}, {252, 320}, {420, 320}, {420, -20}}},
      },
      SEM_MANCHA},
     // 19 BLOCO_M1_3: medium part 1 is never placed; no terrain
@@ -535,14 +538,19 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 240}, {400, 240}, {380, 240}, {340, 239}, {300, 242}, {262, 243}, {220, 240}, {186, 241}, {150, 244}, {146, 266}, {150, 280}, {150, 320}, {420, 320}}},
      },
      SEM_MANCHA},
-    // 29 BLOCO_M2_6
+    // 29 BLOCO_M2_6: the saddle. Down the entry wall, which leans out as it
+    // goes, onto an ice ledge hung from its foot over open sky; the ledge
+    // gives way and drops him onto a snow saddle. West the saddle runs down
+    // past an old stain to the open ledge of 28; east it goes in under the
+    // ragged lip of a roof, the low way into 30. Over the west slope the rock
+    // hangs down in a fang.
     {{
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 240}, {0, 240}, {40, 238}, {80, 234}, {120, 210}, {150, 180}, {180, 168}, {220, 166}, {280, 170}, {340, 172}, {400, 172}, {420, 172}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 240}, {0, 240}, {30, 240}, {62, 236}, {80, 234}, {104, 223}, {128, 207}, {150, 191}, {176, 173}, {206, 166}, {236, 169}, {268, 168}, {300, 171}, {334, 173}, {366, 171}, {400, 172}, {420, 172}}},
          {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{150, 109}, {198, 109}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 20}, {236, 60}, {212, 90}, {198, 109}, {200, 114}}},
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{200, 114}, {250, 116}, {300, 122}, {360, 120}, {400, 120}, {420, 120}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 172}, {400, 172}, {340, 172}, {280, 170}, {220, 166}, {180, 168}, {150, 180}, {120, 210}, {80, 234}, {40, 238}, {0, 240}, {-20, 240}, {-30, 240}, {-30, 120}, {0, 120}, {30, 116}, {90, 100}, {150, 60}, {180, 20}, {180, -20}, {-40, -20}, {-40, 330}, {420, 330}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 20}, {236, 60}, {212, 90}, {198, 109}, {200, 114}, {250, 116}, {300, 122}, {360, 120}, {400, 120}, {420, 120}, {420, -20}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 0}, {260, 20}, {254, 36}, {246, 52}, {233, 70}, {218, 88}, {198, 109}, {200, 114}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{200, 114}, {208, 116}, {230, 113}, {256, 116}, {284, 117}, {312, 119}, {342, 121}, {372, 118}, {400, 120}, {420, 120}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 172}, {400, 172}, {366, 171}, {334, 173}, {300, 171}, {268, 168}, {236, 169}, {206, 166}, {176, 173}, {150, 191}, {128, 207}, {104, 223}, {80, 234}, {62, 236}, {30, 240}, {0, 240}, {-20, 240}, {-30, 240}, {-30, 120}, {0, 120}, {20, 122}, {34, 132}, {44, 148}, {56, 157}, {66, 147}, {76, 129}, {94, 117}, {116, 106}, {128, 86}, {136, 60}, {152, 50}, {166, 40}, {180, 14}, {180, 0}, {180, -20}, {-40, -20}, {-40, 330}, {420, 330}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{260, -20}, {260, 0}, {260, 20}, {254, 36}, {246, 52}, {233, 70}, {218, 88}, {198, 109}, {200, 114}, {208, 116}, {230, 113}, {256, 116}, {284, 117}, {312, 119}, {342, 121}, {372, 118}, {400, 120}, {420, 120}, {420, -20}}},
      },
      {true, 80, 234, 3}},
     // 30 BLOCO_M2_7: two beams over two pits, the second the chimney down
@@ -581,17 +589,22 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{330, -20}, {330, 0}, {333, 30}, {335, 64}, {332, 100}, {336, 132}, {333, 160}, {333, 184}, {312, 183}, {284, 185}, {249.1, 181}, {228, 179}, {186, 182}, {136, 178}, {94, 171}, {56, 175}, {20, 172}, {0, 172}, {-20, 172}, {-20, 320}, {420, 320}, {420, -20}}},
      },
      SEM_MANCHA},
-    // 32 BLOCO_M2_9
+    // 32 BLOCO_M2_9: the grotto under 28's ledge, off the way down. The
+    // narrow shaft from 28 opens into a dark room under a low, dripping roof;
+    // its dry floor holds a small find, and at its far end a dry shelf sits
+    // high in a dome, out of reach over a face too short to climb. The left
+    // wall runs from the floor all the way up: the way back.
     {{
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{70, 156}, {140, 152}, {200, 150}, {260, 152}, {316, 158}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, -20}, {150, 20}, {154, 60}, {156, 96}}},
-         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{156, 96}, {200, 90}, {250, 84}, {300, 84}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, true, 0, {{300, 84}, {340, 80}, {370, 82}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{370, 82}, {372, 110}, {350, 140}, {318, 160}, {324, 170}}},
-         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{340, 112}, {376, 112}}},
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, -20}, {100, 0}, {100, 20}, {96, 60}, {80, 110}, {70, 156}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {96, 60}, {80, 110}, {70, 156}, {140, 152}, {200, 150}, {260, 152}, {316, 158}, {324, 170}, {420, 172}, {420, 320}, {-20, 320}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, -20}, {150, 20}, {154, 60}, {156, 96}, {200, 90}, {250, 84}, {300, 84}, {340, 80}, {370, 82}, {372, 110}, {350, 140}, {318, 160}, {324, 170}, {420, 172}, {420, -20}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{66, 158}, {92, 162}, {118, 156}, {146, 157}, {174, 153}, {202, 150}, {214, 151}, {232, 151}, {258, 150}, {288, 157}, {322, 160}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{150, -20}, {150, 0}, {150, 16}, {155, 40}, {151, 62}, {160, 92}}},
+         {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{160, 92}, {182, 100}, {206, 96}, {228, 100}, {252, 92}, {280, 86}, {304, 74}, {330, 64}, {356, 68}, {372, 84}, {380, 100}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, true, 0, {{334, 112}, {352, 110}, {366, 111}, {380, 108}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{334, 112}, {337, 126}, {330, 142}, {322, 160}, {324, 172}}},
+         {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{316, 126}, {346, 126}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, -20}, {100, 0}, {100, 18}, {96, 44}, {88, 76}, {82, 108}, {72, 136}, {66, 158}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{92, 24}, {162, 24}, {168, 88}, {250, 86}, {300, 66}, {340, 54}, {374, 66}, {392, 100}, {382, 124}, {344, 180}, {60, 178}, {56, 120}, {80, 60}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 0}, {100, 18}, {96, 44}, {88, 76}, {82, 108}, {72, 136}, {66, 158}, {92, 162}, {118, 156}, {146, 157}, {174, 153}, {202, 150}, {214, 151}, {232, 151}, {258, 150}, {288, 157}, {322, 160}, {324, 172}, {420, 176}, {420, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{150, -20}, {150, 0}, {150, 16}, {155, 40}, {151, 62}, {160, 92}, {182, 100}, {206, 96}, {228, 100}, {252, 92}, {280, 86}, {304, 74}, {330, 64}, {356, 68}, {372, 84}, {380, 100}, {380, 108}, {366, 111}, {352, 110}, {334, 112}, {337, 126}, {330, 142}, {322, 160}, {324, 172}, {420, 176}, {420, -20}}},
      },
      SEM_MANCHA},
     // 33 BLOCO_M2_10: the last cave of the part, under a rough roof; from

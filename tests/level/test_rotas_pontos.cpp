@@ -297,3 +297,74 @@ TEST(PontosDasPartes, ResumoDasLinhasFaceisEMedias) {
         }
     }
 }
+
+namespace {
+
+// Whether (x, y) lies inside the polygon's outline (even-odd rule).
+bool dentroDoPoligono(const EntradaLinha& p, double x, double y) {
+    bool dentro = false;
+    const size_t n = p.pontos.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const PontoBloco& a = p.pontos[i];
+        const PontoBloco& b = p.pontos[j];
+        if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y)) dentro = !dentro;
+    }
+    return dentro;
+}
+
+// The height of a floor-like entry at x, between its points.
+double alturaNaLinha(const EntradaLinha& l, double x) {
+    for (size_t i = 0; i + 1 < l.pontos.size(); ++i) {
+        const PontoBloco& a = l.pontos[i];
+        const PontoBloco& b = l.pontos[i + 1];
+        if (x >= a.x && x <= b.x) return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return NADA_ABAIXO;
+}
+
+}  // namespace
+
+// Where he walks or stands upright the drawn rock leaves room over his head:
+// the tallest frame of his standing figure reaches 49 px above his feet, and
+// his head is about 16 px wide. Sampled every 2 px along the floor (or ice)
+// where he goes, short of the walls that stop him, in each state of the row.
+TEST(PontosDasPartes, RochaDesenhadaNaoPassaPelaCabeca) {
+    struct Caso {
+        short bloco;
+        char tipo;  // the line he stands on
+        double de, ate;
+        const char* onde;
+    };
+    const Caso casos[] = {
+        {BLOCO_M2_6, LC_TIPO_GELO, 150, 186, "29: on the ice ledge, short of the entry wall"},
+        {BLOCO_M2_6, LC_TIPO_PISO, 176, 400, "29: from under the ice through the tunnel to 30"},
+        {BLOCO_M2_6, LC_TIPO_PISO, 0, 150, "29: the west slope under the fang, to 28"},
+        {BLOCO_M2_9, LC_TIPO_PISO, 92, 306, "32: the grotto's floor, a body's width off its walls"},
+    };
+    const double ALTURA = 49, MEIA_CABECA = 8;
+    for (const Caso& c : casos) {
+        for (const EstadoCondicoes& e : estadosDaLinha(c.bloco)) {
+            SCOPED_TRACE(testing::Message() << c.onde << " (" << descreveEstado(e) << ")");
+            const std::vector<const EntradaLinha*> entradas = entradasConstruidas(tabelaBlocos[c.bloco], e);
+            const EntradaLinha* chao = nullptr;
+            for (const EntradaLinha* en : entradas)
+                if (en->tipo == c.tipo && !en->enfeite && en->pontos.front().x <= c.de && en->pontos.back().x >= c.ate)
+                    chao = en;
+            if (chao == nullptr) {
+                // The ice is gone in this state: nothing to stand on.
+                EXPECT_EQ(c.tipo, LC_TIPO_GELO) << "no line under the whole stretch";
+                continue;
+            }
+            for (double x = c.de; x <= c.ate; x += 2) {
+                const double pe = alturaNaLinha(*chao, x);
+                for (const EntradaLinha* en : entradas) {
+                    if (en->tipo != LC_TIPO_POLIGONO_1) continue;
+                    for (double dx : {-MEIA_CABECA, 0.0, MEIA_CABECA})
+                        for (double h = 6; h <= ALTURA; h += 4.3)
+                            EXPECT_FALSE(dentroDoPoligono(*en, x + dx, pe - h))
+                                << "rock at (" << x + dx << ", " << pe - h << "), " << h << " px over his feet at x " << x;
+                }
+            }
+        }
+    }
+}
