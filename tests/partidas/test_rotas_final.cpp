@@ -226,7 +226,7 @@ TEST(RotaFinal, PelaFendaAte72EDeVolta) {
     if (!carregaRecursosTeste()) GTEST_SKIP() << "resources.dat has not been generated";
     Fase f;
     saiDaParteDificil(f);
-    AlpinistaTeste t(&f, BLOCO_E_9, 159, 41, ESTADO_PISO, QUADRO_ROTA_MS);
+    AlpinistaTeste t(&f, BLOCO_E_9, 159, 57, ESTADO_PISO, QUADRO_ROTA_MS);
     t.p().direcao = -1;
     Rota r(t, f);
     const std::vector<Trecho> fenda = {
