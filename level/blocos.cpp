@@ -1753,11 +1753,13 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{262, 100}, {270, 126}, {272, 150}, {280, 176}, {281, 204}, {288, 230}, {285, 256}, {288, 280},
            {287, 300}, {287, 330}}},
-         // The cave's back ends over the shaft: below, the crevasse lies open
-         // to the sky down into the next block.
+         // The cave's back runs on down the shaft to the bottom edge. The
+         // block below opens to the sky at its top, but the sky picture is
+         // pinned to the screen: carried up here it would show the foot of the
+         // mountains deep under ground, and the two are never on one screen.
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
-          {{70, -30}, {130, -30}, {136, 56}, {200, 64}, {276, 92}, {300, 180}, {300, 236}, {284, 226},
-           {270, 230}, {258, 214}, {242, 210}, {230, 194}, {214, 190}, {204, 172}, {150, 176}, {64, 170}}},
+          {{70, -30}, {130, -30}, {136, 56}, {200, 64}, {276, 92}, {300, 180}, {300, 330}, {165, 330},
+           {165, 176}, {150, 176}, {64, 170}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{-30, -30}, {88, -30}, {88, 0}, {85, 22}, {88, 46}, {82, 72}, {85, 100}, {80, 124}, {84, 150},
            {104, 152}, {126, 150}, {148, 153}, {170, 151}, {196, 154}, {192, 176}, {194, 200}, {186, 226},
