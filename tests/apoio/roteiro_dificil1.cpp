@@ -77,7 +77,7 @@ std::vector<Passo> passosDaParteDificil1(Fase& f) {
         {"43: use the key", [](const Protagonista&) { return soAcao(); }, [&f](const Protagonista&) { return f.chaveUsada; }},
         largaTudo("43: release the action"),
         recuperaOxigenio("43: the breath back at the monument", 0.99),
-        andaAte("43: back east to the wall's top", true, 140),
+        andaAte("43: back east to the wall's top", true, 154),
         agachaEDesceNaParede("43: lower onto the wall down into block 45"),
         desceParedeAte("43-45: down the upper overhang to the upright stretch",
                        [](const Protagonista& p) { return emBloco(p, BLOCO_D1_3) && naParede(p) && p.posy >= 40; }),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -218,6 +219,25 @@ TEST(RegrasBlocos, CombinacoesSoDasCondicoesUsadas) {
         EXPECT_FALSE(e.temParedeFalsa || e.escada1Usada || e.escada2Usada);
     }
     EXPECT_EQ(vistos.size(), 4u);
+}
+
+// Whichever conditions hold, a row yields at most 132 points, lines and
+// polygons together. The rows listed still yield more and wait for their
+// reshaping; each of them must still be over, so that the list only shrinks.
+TEST(TabelaBlocos, CadaLinhaRendeNoMaximo132Pontos) {
+    const std::set<short> aindaAcima = {BLOCO_M3_4, BLOCO_M3_6, BLOCO_D1_7};
+    for (short b = 0; b < QUANT_BLOCOS; ++b) {
+        size_t maximo = 0;
+        for (const EstadoCondicoes& e : combinacoesDaLinha(tabelaBlocos[b])) {
+            size_t pontos = 0;
+            for (const EntradaLinha* entrada : entradasConstruidas(tabelaBlocos[b], e)) pontos += entrada->pontos.size();
+            maximo = std::max(maximo, pontos);
+        }
+        if (aindaAcima.count(b))
+            EXPECT_GT(maximo, 132u) << "block " << b << " now yields " << maximo << " points: take it off the list";
+        else
+            EXPECT_LE(maximo, 132u) << "block " << b;
+    }
 }
 
 // Counts by type of the entries always built, the conditional entries by
