@@ -37,7 +37,7 @@ std::vector<Passo> passosDaParteDificil2(Fase& f) {
         pulaAChamine("53: across the chimney", LC_TIPO_PAREDE_ESQ),
         desceParedeAte("53: down to the floor", [](const Protagonista& p) { return noChao(p); }),
         andaEquilibrandoAte("53: over the beam above the death pit", true, 300),
-        andaAte("53: to the far wall", true, 310),
+        andaAte("53: to the far wall", true, 305),
         agarraAFrente("53: the axe into the far wall"),
         desceParedeAte("53-55: down beside the ice ledge",
                        [](const Protagonista& p) { return emBloco(p, BLOCO_D2_4) && p.posy > 100; }),
