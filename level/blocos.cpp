@@ -493,16 +493,17 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     // 25 BLOCO_M2_2: the top of the long chimney. An overhang of bare rock
     // closes its right wall, so he jumps across to the left wall and climbs out
     // onto the gallery that leads west to the ladder, under a roof that lifts
-    // in two domes round a hanging knob.
+    // in two domes round a hanging knob; the gallery's floor humps up under
+    // the western dome.
     {{
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{348, 128}, {356, 150}, {353, 184}, {344, 210}, {334, 236}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{334, 236}, {335, 258}, {333, 280}, {336, 300}, {336, 320}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 190}, {0, 190}, {24, 191}, {50, 187}, {76, 190}, {104, 194}, {128, 191}, {150, 192}, {174, 197}, {196, 199}, {222, 196}, {246, 198}, {272, 202}, {300, 201}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 190}, {0, 190}, {24, 189}, {50, 183}, {76, 179}, {104, 184}, {128, 190}, {150, 193}, {174, 197}, {196, 199}, {222, 196}, {246, 198}, {272, 202}, {300, 201}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{300, 201}, {304, 226}, {306, 252}, {305, 276}, {306, 300}, {306, 320}}},
          {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{330, 256}, {350, 256}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{-30, 100}, {44, 94}, {70, 82}, {96, 76}, {122, 86}, {140, 108}, {150, 120}, {166, 112}, {184, 94}, {210, 78}, {238, 70}, {262, 76}, {290, 90}, {340, 110}, {366, 150}, {360, 200}, {350, 330}, {296, 330}, {292, 210}, {-30, 204}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 108}, {0, 110}, {20, 112}, {44, 104}, {70, 92}, {96, 86}, {120, 96}, {136, 120}, {150, 132}, {166, 124}, {184, 104}, {210, 88}, {238, 80}, {262, 86}, {284, 100}, {302, 110}, {320, 112}, {336, 118}, {348, 128}, {356, 150}, {353, 184}, {344, 210}, {334, 236}, {335, 258}, {333, 280}, {336, 300}, {336, 320}, {420, 320}, {420, -20}, {-20, -20}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 190}, {0, 190}, {24, 191}, {50, 187}, {76, 190}, {104, 194}, {128, 191}, {150, 192}, {174, 197}, {196, 199}, {222, 196}, {246, 198}, {272, 202}, {300, 201}, {304, 226}, {306, 252}, {305, 276}, {306, 300}, {306, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 190}, {0, 190}, {24, 189}, {50, 183}, {76, 179}, {104, 184}, {128, 190}, {150, 193}, {174, 197}, {196, 199}, {222, 196}, {246, 198}, {272, 202}, {300, 201}, {304, 226}, {306, 252}, {305, 276}, {306, 300}, {306, 320}, {-20, 320}}},
      },
      SEM_MANCHA},
     // 26 BLOCO_M2_3: a bottle-shaped shaft. The ice ledge plugs its narrow
