@@ -340,6 +340,15 @@ TEST(PontosDasPartes, RochaDesenhadaNaoPassaPelaCabeca) {
         {BLOCO_M2_6, LC_TIPO_PISO, 176, 400, "29: from under the ice through the tunnel to 30"},
         {BLOCO_M2_6, LC_TIPO_PISO, 0, 150, "29: the west slope under the fang, to 28"},
         {BLOCO_M2_9, LC_TIPO_PISO, 92, 306, "32: the grotto's floor, a body's width off its walls"},
+        {BLOCO_M2_1, LC_TIPO_PISO, 160, 400, "24: the ladder cave's floor, from the shaft's lip to 25"},
+        {BLOCO_M2_2, LC_TIPO_PISO, 0, 292, "25: the gallery from 24 to the chimney's lip"},
+        {BLOCO_M2_7, LC_TIPO_PISO, 0, 92, "30: the tunnel from 29 to the first beam"},
+        {BLOCO_M2_7, LC_TIPO_EQUILIBRIO, 100, 172, "30: the first beam, under the shaft from 26"},
+        {BLOCO_M2_7, LC_TIPO_PISO, 180, 244, "30: between the beams"},
+        {BLOCO_M2_7, LC_TIPO_EQUILIBRIO, 252, 291, "30: the second beam, over the chimney"},
+        {BLOCO_M2_7, LC_TIPO_PISO, 299, 400, "30: past the chimney on to 31"},
+        {BLOCO_M2_8, LC_TIPO_PISO, 0, 320, "31: the gallery from 30 to the foot of the chimney"},
+        {BLOCO_M2_10, LC_TIPO_PISO, 168, 400, "33: the last cave's floor, from 34 to the drop"},
     };
     const double ALTURA = 49, MEIA_CABECA = 8;
     for (const Caso& c : casos) {
