@@ -174,9 +174,10 @@ std::vector<std::string> verificaLinha(const LinhaTabelaBlocos& linha, const std
     for (const EstadoCondicoes& estado : combinacoesDaLinha(linha)) {
         const std::string onde = nome + " (" + descreveEstado(estado) + "): ";
         const std::vector<const EntradaLinha*> construidas = entradasConstruidas(linha, estado);
-        int linhas = 0, poligonos = 0, fundos = 0;
+        int linhas = 0, poligonos = 0, fundos = 0, pontos = 0;
         bool poligonoJaVisto = false;
         for (const EntradaLinha* e : construidas) {
+            pontos += static_cast<int>(e->pontos.size());
             if (ehPoligono(e->tipo)) {
                 // The background comes first among the polygons.
                 if (e->tipo == LC_TIPO_POLIGONO_2) {
@@ -200,6 +201,8 @@ std::vector<std::string> verificaLinha(const LinhaTabelaBlocos& linha, const std
         if (linhas > REGRA_MAX_LINHAS) faltas.push_back(onde + inttostr(linhas) + " lines, more than the catalogue holds");
         if (poligonos > REGRA_MAX_POLIGONOS)
             faltas.push_back(onde + inttostr(poligonos) + " polygons, more than the catalogue holds");
+        if (pontos > REGRA_MAX_PONTOS)
+            faltas.push_back(onde + inttostr(pontos) + " points, more than a block load allocates");
     }
     return faltas;
 }

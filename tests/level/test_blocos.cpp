@@ -132,6 +132,10 @@ TEST(RegrasBlocos, VerificadorApontaCadaFalta) {
     std::vector<EntradaLinha> vinteSeisLinhas(26, piso);
     vinteSeisLinhas.push_back(rocha);
     std::vector<EntradaLinha> onzePoligonos(11, rocha);
+    // 133 points: a floor of 130 over the rock's 3.
+    EntradaLinha pisoLongo = piso;
+    pisoLongo.pontos.clear();
+    for (int i = 0; i < 130; ++i) pisoLongo.pontos.push_back({i * 3.0, 100});
 
     struct Caso {
         const char* falta;
@@ -160,6 +164,9 @@ TEST(RegrasBlocos, VerificadorApontaCadaFalta) {
          "2 points, at least 3"},
         {"too many lines", com(vinteSeisLinhas), "26 lines"},
         {"too many polygons", com(onzePoligonos), "11 polygons"},
+        {"too many points", com({pisoLongo, rocha}), "133 points"},
+        {"too many points only with the ice", com({mexe(pisoLongo, [](EntradaLinha& e) { e.condicao = CONDICAO_GELO; }), rocha}),
+         "(gelo semParedeFalsa chaveNaoUsada): 133 points"},
         {"point out of bounds", com({mexe(piso, [](EntradaLinha& e) { e.pontos = {{-101, 0}, {10, 0}}; }), rocha}),
          "(-101, 0) out of bounds"},
         {"point below the bounds",
@@ -219,25 +226,6 @@ TEST(RegrasBlocos, CombinacoesSoDasCondicoesUsadas) {
         EXPECT_FALSE(e.temParedeFalsa || e.escada1Usada || e.escada2Usada);
     }
     EXPECT_EQ(vistos.size(), 4u);
-}
-
-// Whichever conditions hold, a row yields at most 132 points, lines and
-// polygons together. The rows listed still yield more and wait for their
-// reshaping; each of them must still be over, so that the list only shrinks.
-TEST(TabelaBlocos, CadaLinhaRendeNoMaximo132Pontos) {
-    const std::set<short> aindaAcima = {BLOCO_M3_4, BLOCO_M3_6, BLOCO_D1_7};
-    for (short b = 0; b < QUANT_BLOCOS; ++b) {
-        size_t maximo = 0;
-        for (const EstadoCondicoes& e : combinacoesDaLinha(tabelaBlocos[b])) {
-            size_t pontos = 0;
-            for (const EntradaLinha* entrada : entradasConstruidas(tabelaBlocos[b], e)) pontos += entrada->pontos.size();
-            maximo = std::max(maximo, pontos);
-        }
-        if (aindaAcima.count(b))
-            EXPECT_GT(maximo, 132u) << "block " << b << " now yields " << maximo << " points: take it off the list";
-        else
-            EXPECT_LE(maximo, 132u) << "block " << b;
-    }
 }
 
 // Counts by type of the entries always built, the conditional entries by

@@ -318,8 +318,9 @@ TEST(Juncoes, TodoBlocoDoMapaAlcancadoDoBloco1) {
             }
         }
         for (int x = 0; x < f.dimHori(); ++x)
-            for (int y = 0; y < f.dimVert(); ++y)
-                if (f.blocoEm(x, y) != BLOCO_NULO)
-                    EXPECT_EQ(vistos.count({x, y}), 1u) << "block " << f.blocoEm(x, y) << " cannot be reached from block 1";
+            for (int y = 0; y < f.dimVert(); ++y) {
+                if (f.blocoEm(x, y) == BLOCO_NULO) continue;
+                EXPECT_EQ(vistos.count({x, y}), 1u) << "block " << f.blocoEm(x, y) << " cannot be reached from block 1";
+            }
     }
 }
