@@ -1419,10 +1419,10 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{372, 30}, {384, 52}, {376, 74}, {362, 92}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{230, 126}, {234, 170}, {228, 214}, {234, 256}, {228, 290}, {228, 300}, {228, 330}}},
+         // The cave's back wall shows only inside the shafts and the two
+         // halls; the rest of its outline lies under the snow, so it is coarse.
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
-          {{160, -30}, {252, -30}, {250, 40}, {300, 30}, {330, 24}, {372, 18}, {392, 50}, {386, 80}, {370, 104},
-           {244, 140}, {242, 330}, {164, 330}, {166, 140}, {90, 170}, {40, 182}, {10, 176}, {6, 130}, {20, 96},
-           {50, 72}, {90, 58}, {150, 56}}},
+          {{160, -30}, {252, -30}, {404, 40}, {244, 330}, {164, 330}, {2, 184}, {2, 110}, {60, 56}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{175, -30}, {175, 0}, {173, 26}, {168, 52}, {166, 80}, {154, 70}, {138, 74}, {122, 64}, {96, 70},
            {76, 90}, {58, 84}, {34, 98}, {22, 124}, {14, 146}, {26, 168}, {50, 171}, {74, 160}, {98, 156},
@@ -1627,10 +1627,10 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{30, 60}, {48, 50}, {70, 36}, {110, 18}, {150, 6}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{150, 6}, {190, 3}, {230, 2}, {276, 3}, {320, 4}, {360, 4}, {398, 6}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{52, 46}, {58, 80}, {62, 112}}},
+         // The back wall shows only in the gallery, the hall beside the slab
+         // and the crevasse; its outline lies under the snow, so it is coarse.
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0,
-          {{-10, 56}, {10, 48}, {26, 40}, {46, 30}, {68, 20}, {108, 4}, {150, -4}, {230, -6}, {320, -2}, {430, 2},
-           {430, 68}, {400, 68}, {340, 70}, {270, 68}, {204, 68}, {160, 66}, {144, 70}, {130, 80}, {116, 94},
-           {106, 110}, {104, 140}, {110, 190}, {118, 240}, {124, 285}, {126, 330}, {80, 330}, {78, 294}, {-10, 294}}},
+          {{-10, 56}, {150, -6}, {430, -6}, {430, 68}, {150, 68}, {104, 120}, {126, 330}, {-10, 330}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{-30, -30}, {430, -30}, {430, 6}, {398, 6}, {360, 4}, {320, 4}, {276, 3}, {230, 2}, {190, 3}, {150, 6}, {110, 18}, {70, 36},
            {66, 80}, {62, 112}, {58, 80}, {52, 46}, {48, 50}, {30, 60}, {22, 84}, {18, 104}, {10, 128},
