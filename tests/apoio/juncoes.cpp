@@ -238,7 +238,8 @@ void comparaLinhas(const LeituraBorda& de, const LeituraBorda& para, const std::
 }  // namespace
 
 std::vector<std::string> faltasDaJuncao(const std::vector<const EntradaLinha*>& a,
-                                        const std::vector<const EntradaLinha*>& b, bool aoLado, double folga) {
+                                        const std::vector<const EntradaLinha*>& b, bool aoLado, double folga,
+                                        bool comFundo) {
     const LeituraBorda la = leBorda(a, aoLado ? LADO_DIR : LADO_BAIXO);
     const LeituraBorda lb = leBorda(b, aoLado ? LADO_ESQ : LADO_CIMA);
     std::vector<std::string> faltas;
@@ -247,8 +248,9 @@ std::vector<std::string> faltasDaJuncao(const std::vector<const EntradaLinha*>& 
     auto aberto = [&](double t) { return !dentroDe(la.rocha, t) && !dentroDe(lb.rocha, t); };
     std::vector<std::pair<double, double>> rochas = la.rocha;
     rochas.insert(rochas.end(), lb.rocha.begin(), lb.rocha.end());
-    for (const std::string& d : diferencas(la.fundo, lb.fundo, la.comprimento, aberto, rochas))
-        faltas.push_back("background differs along the open " + d);
+    if (comFundo)
+        for (const std::string& d : diferencas(la.fundo, lb.fundo, la.comprimento, aberto, rochas))
+            faltas.push_back("background differs along the open " + d);
     comparaLinhas(la, lb, "first", "second", aoLado, folga, faltas);
     comparaLinhas(lb, la, "second", "first", aoLado, folga, faltas);
     return faltas;
@@ -276,4 +278,17 @@ std::string sufixoEstado(const LinhaTabelaBlocos& linha, const EstadoCondicoes& 
     if (usa[CONDICAO_ESCADA1_USADA]) s += e.escada1Usada ? "_escada1Usada" : "_semEscada1";
     if (usa[CONDICAO_ESCADA2_USADA]) s += e.escada2Usada ? "_escada2Usada" : "_semEscada2";
     return s;
+}
+
+bool naRocha(const std::vector<const EntradaLinha*>& entradas, double x, double y) {
+    for (const EntradaLinha* e : entradas) {
+        if (e->tipo != LC_TIPO_POLIGONO_1) continue;
+        bool dentro = false;
+        const std::vector<PontoBloco>& p = e->pontos;
+        for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+            if ((p[i].y > y) != (p[j].y > y) && x < p[j].x + (p[i].x - p[j].x) * (y - p[j].y) / (p[i].y - p[j].y))
+                dentro = !dentro;
+        if (dentro) return true;
+    }
+    return false;
 }

@@ -49,9 +49,14 @@ LeituraBorda leBorda(const std::vector<const EntradaLinha*>& entradas, LadoBloco
 // the background the same stretches of its open part, every line crossing
 // it must cross it on the other side at the same place with the same type,
 // and run on past it (walls 5 px, floors across a side edge 10 px). folga
-// widens what counts as the same place, for lines and rock alike.
+// widens what counts as the same place, for lines and rock alike; with
+// comFundo false the background is left out.
 std::vector<std::string> faltasDaJuncao(const std::vector<const EntradaLinha*>& a,
-                                        const std::vector<const EntradaLinha*>& b, bool aoLado, double folga = 0);
+                                        const std::vector<const EntradaLinha*>& b, bool aoLado, double folga = 0,
+                                        bool comFundo = true);
+
+// Whether (x, y) lies inside one of the rock outlines built (even-odd rule).
+bool naRocha(const std::vector<const EntradaLinha*>& entradas, double x, double y);
 
 // What is wrong with a side that no block continues: rock over the whole
 // edge and no collision line across it.

@@ -103,18 +103,14 @@ TEST(Juncoes, VizinhosContinuamOTerrenoDoOutroLado) {
                 // at 237), 56's at 239: 60's wall crosses between them, at
                 // 238.5, so each join is off by less than a pixel and a half.
                 const bool fendaDireita = p.b == BLOCO_E_1 && (p.a == BLOCO_D1_3 || p.a == BLOCO_D2_5);
-                std::vector<std::string> faltas =
-                    faltasDaJuncao(entradasConstruidas(tabelaBlocos[p.a], ea), entradasConstruidas(tabelaBlocos[p.b], eb),
-                                   p.aoLado, fendaDireita ? 1.0 : 0.0);
                 // The shaft from 72 into 73: 73's top shows the sky, which is
                 // pinned to the screen, and 72 keeps its dark cave back to its
                 // bottom edge rather than show the mountains' foot under ground.
                 // Only the background may differ there; never on one screen.
-                if (p.a == BLOCO_E_13 && p.b == BLOCO_E_14 && !p.aoLado) {
-                    faltas.erase(std::remove_if(faltas.begin(), faltas.end(),
-                                                [](const std::string& f) { return f.rfind("background", 0) == 0; }),
-                                 faltas.end());
-                }
+                const bool fundoDoPoco = p.a == BLOCO_E_13 && p.b == BLOCO_E_14 && !p.aoLado;
+                const std::vector<std::string> faltas =
+                    faltasDaJuncao(entradasConstruidas(tabelaBlocos[p.a], ea), entradasConstruidas(tabelaBlocos[p.b], eb),
+                                   p.aoLado, fendaDireita ? 1.0 : 0.0, !fundoDoPoco);
                 EXPECT_TRUE(faltas.empty()) << "block " << p.a << (p.aoLado ? " left of " : " above ") << p.b << " ("
                                             << descreveEstado(ea) << " / " << descreveEstado(eb) << "):\n"
                                             << junta(faltas);

@@ -3,28 +3,11 @@
 
 #include <vector>
 
+#include "apoio/juncoes.h"
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
 #include "terrain/linha.h"
-
-namespace {
-
-// Whether (x, y) lies inside one of the rock outlines built (even-odd rule).
-bool naRocha(const std::vector<const EntradaLinha*>& entradas, double x, double y) {
-    for (const EntradaLinha* e : entradas) {
-        if (e->tipo != LC_TIPO_POLIGONO_1) continue;
-        bool dentro = false;
-        const std::vector<PontoBloco>& p = e->pontos;
-        for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-            if ((p[i].y > y) != (p[j].y > y) && x < p[j].x + (p[i].x - p[j].x) * (y - p[j].y) / (p[i].y - p[j].y))
-                dentro = !dentro;
-        if (dentro) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 // Where the way goes up or down through the rock, the drawn rock leaves him
 // room: at every height of each shaft, slot and hole,

@@ -300,18 +300,6 @@ TEST(PontosDasPartes, ResumoDasLinhasFaceisEMedias) {
 
 namespace {
 
-// Whether (x, y) lies inside the polygon's outline (even-odd rule).
-bool dentroDoPoligono(const EntradaLinha& p, double x, double y) {
-    bool dentro = false;
-    const size_t n = p.pontos.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const PontoBloco& a = p.pontos[i];
-        const PontoBloco& b = p.pontos[j];
-        if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y)) dentro = !dentro;
-    }
-    return dentro;
-}
-
 // The height of a floor-like entry at x, between its points.
 double alturaNaLinha(const EntradaLinha& l, double x) {
     for (size_t i = 0; i + 1 < l.pontos.size(); ++i) {
@@ -366,13 +354,10 @@ TEST(PontosDasPartes, RochaDesenhadaNaoPassaPelaCabeca) {
             }
             for (double x = c.de; x <= c.ate; x += 2) {
                 const double pe = alturaNaLinha(*chao, x);
-                for (const EntradaLinha* en : entradas) {
-                    if (en->tipo != LC_TIPO_POLIGONO_1) continue;
-                    for (double dx : {-MEIA_CABECA, 0.0, MEIA_CABECA})
-                        for (double h = 6; h <= ALTURA; h += 4.3)
-                            EXPECT_FALSE(dentroDoPoligono(*en, x + dx, pe - h))
-                                << "rock at (" << x + dx << ", " << pe - h << "), " << h << " px over his feet at x " << x;
-                }
+                for (double dx : {-MEIA_CABECA, 0.0, MEIA_CABECA})
+                    for (double h = 6; h <= ALTURA; h += 4.3)
+                        EXPECT_FALSE(naRocha(entradas, x + dx, pe - h))
+                            << "rock at (" << x + dx << ", " << pe - h << "), " << h << " px over his feet at x " << x;
             }
         }
     }
