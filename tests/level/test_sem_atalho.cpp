@@ -94,14 +94,6 @@ std::vector<Salto> saltos(const std::vector<QuadroTraco>& t) {
     return s;
 }
 
-std::string descreve(const Salto& s) {
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "frame %d: (%.1f, %.1f) state %d -> (%.1f, %.1f) state %d, %.0f px", s.quadro,
-                  s.dex, s.dey, s.deEstado, s.parax, s.paray, s.paraEstado,
-                  std::hypot(s.parax - s.dex, s.paray - s.dey));
-    return buf;
-}
-
 // The plain floors and the climbable walls built in a state, as entries.
 std::vector<const EntradaLinha*> dotipo(const Lugar& l, const EstadoCondicoes& e, std::initializer_list<char> tipos) {
     std::vector<const EntradaLinha*> r;
