@@ -182,6 +182,9 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 6 BLOCO_F1_3
+    // The floor at the foot of the last pillar dips to the foot of its wall, so
+    // that lowering off the pillar leaves him hanging on the wall instead of
+    // dropping him at once onto the floor beyond.
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{40, 4}, {44, 40}, {50, 82}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{50, 82}, {100, 80}, {160, 84}, {228, 88}}},
@@ -190,7 +193,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{330, 196}, {332, 222}, {334, 250}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{330, 196}, {350, 198}, {372, 202}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{372, 202}, {375, 222}, {377, 244}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{380, 236}, {400, 236}, {420, 236}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{380, 244}, {400, 236}, {420, 236}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{98, -20}, {100, 20}, {103, 70}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{103, 70}, {124, 64}, {150, 64}, {178, 56}, {210, 58}, {240, 54}, {270, 60}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{270, 60}, {268, 110}, {276, 140}}},
@@ -198,7 +201,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{36, 40}, {76, 40}}},
          {LC_TIPO_GELO, CONDICAO_GELO, false, 1, {{249, 209}, {297, 209}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{30, -30}, {108, -30}, {108, 52}, {200, 44}, {280, 48}, {286, 104}, {330, 106}, {430, 112}, {430, 252}, {380, 250}, {300, 256}, {244, 254}, {222, 150}, {216, 96}, {100, 92}, {40, 90}, {30, 40}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {40, -20}, {40, 4}, {44, 40}, {50, 82}, {100, 80}, {160, 84}, {228, 88}, {236, 130}, {244, 170}, {249, 209}, {252, 244}, {254, 236}, {290, 240}, {330, 242}, {334, 250}, {332, 222}, {330, 196}, {350, 198}, {372, 202}, {375, 222}, {377, 244}, {380, 236}, {400, 236}, {420, 236}, {420, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {40, -20}, {40, 4}, {44, 40}, {50, 82}, {100, 80}, {160, 84}, {228, 88}, {236, 130}, {244, 170}, {249, 209}, {252, 244}, {254, 236}, {290, 240}, {330, 242}, {334, 250}, {332, 222}, {330, 196}, {350, 198}, {372, 202}, {375, 222}, {377, 244}, {380, 244}, {400, 236}, {420, 236}, {420, 320}, {-20, 320}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{98, -20}, {100, 20}, {103, 70}, {124, 64}, {150, 64}, {178, 56}, {210, 58}, {240, 54}, {270, 60}, {268, 110}, {276, 140}, {290, 128}, {310, 120}, {334, 112}, {360, 118}, {420, 124}, {420, -20}}},
      },
      SEM_MANCHA},
