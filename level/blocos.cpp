@@ -275,11 +275,14 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 10 BLOCO_F2_3
+    // The low ledge sinks to 248 against the face above it, so that at the foot
+    // of that face he is set on the ledge's near end, never carried over the
+    // ledge to its far end.
     {{
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{130, 134}, {160, 128}, {200, 130}, {236, 124}, {270, 128}, {306, 122}, {340, 126}, {368, 120}, {386, 122}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{130, 134}, {124, 162}, {128, 190}, {124, 220}, {130, 250}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{60, 246}, {84, 240}, {104, 244}, {126, 242}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{60, 246}, {84, 240}, {104, 244}, {126, 248}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{60, 246}, {57, 264}, {60, 280}, {60, 320}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{360, -20}, {360, 20}, {354, 44}, {358, 62}, {352, 80}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
@@ -288,7 +291,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{420, -20}, {392, -20}, {392, 24}, {388, 64}, {392, 96}, {386, 122}, {368, 120}, {340, 126}, {306, 122},
            {270, 128}, {236, 124}, {200, 130}, {160, 128}, {130, 134}, {124, 162}, {128, 190}, {124, 220}, {130, 250},
-           {126, 242}, {104, 244}, {84, 240}, {60, 246}, {57, 264}, {60, 280}, {60, 320}, {420, 320}}},
+           {126, 248}, {104, 244}, {84, 240}, {60, 246}, {57, 264}, {60, 280}, {60, 320}, {420, 320}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{360, -20}, {360, 20}, {354, 44}, {358, 62}, {352, 80}, {330, 74}, {300, 64}, {270, 70}, {236, 62}, {196, 72},
            {150, 76}, {108, 88}, {70, 84}, {36, 96}, {28, 130}, {24, 170}, {26, 210}, {20, 250}, {20, 286}, {20, 320},
