@@ -322,10 +322,13 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 12 BLOCO_F3_1
+    // The ledge under the entry wall sinks into its corner at 65, so that at the
+    // foot of that wall he is set on the ledge's near end, never carried over
+    // the ledge to its far end.
     {{
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{209.35, -20}, {208.45, 0}, {208, 10}, {212, 30}, {209, 46}, {214, 66}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 62}, {166, 56}, {184, 58}, {198, 52}, {212, 56}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 62}, {166, 56}, {184, 58}, {198, 61}, {212, 65}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{150, 62}, {144, 84}, {148, 110}, {144, 140}, {150, 170}, {156, 204}, {152, 236}, {158, 262}, {160, 280},
            {160, 320}}},
@@ -333,7 +336,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{34, 140}, {44, 172}, {52, 204}, {60, 232}, {66, 256}, {70, 280}, {70, 320}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{6, 14}, {14, 48}, {20, 84}, {28, 112}, {34, 140}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{420, -20}, {209.35, -20}, {208.45, 0}, {208, 10}, {212, 30}, {209, 46}, {214, 66}, {212, 56}, {198, 52},
+          {{420, -20}, {209.35, -20}, {208.45, 0}, {208, 10}, {212, 30}, {209, 46}, {214, 66}, {212, 65}, {198, 61},
            {184, 58}, {166, 56}, {150, 62}, {144, 84}, {148, 110}, {144, 140}, {150, 170}, {156, 204}, {152, 236},
            {158, 262}, {160, 280}, {160, 320}, {420, 320}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
