@@ -370,11 +370,13 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     // 14 BLOCO_F3_3
     // The ice plug at the foot of the shaft from 12: under it a bell-shaped
     // chamber opens; when the ice breaks he drops onto the ramp that runs
-    // down west under a low vault into 13.
+    // down west under a low vault into 13. Under the ice's end the chamber's
+    // wall juts out to x 168 at y 86, so that climbing it he comes out on the
+    // ice's near end, never over it to its far end.
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{70, -20}, {70, 20}, {66, 48}, {61, 70}, {55, 90}, {48, 104}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
-          {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {160, 90}, {176, 98}, {196, 104}, {212, 114}, {224, 126},
+          {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {168, 86}, {176, 98}, {196, 104}, {212, 114}, {224, 126},
            {230, 140}, {232, 150}}},
          {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{104, 80}, {152, 80}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
@@ -390,7 +392,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{-20, -20}, {70, -20}, {70, 20}, {66, 48}, {61, 70}, {55, 90}, {48, 104}, {43, 111}, {36, 120}, {26, 129},
            {14, 136}, {0, 140}, {-20, 140}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {160, 90}, {176, 98}, {196, 104}, {212, 114}, {224, 126},
+          {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {168, 86}, {176, 98}, {196, 104}, {212, 114}, {224, 126},
            {230, 140}, {206, 137}, {186, 136}, {168, 133}, {152, 131}, {138, 134}, {122, 137}, {106, 143}, {92, 148}, {80, 158}, {66, 170}, {56, 180}, {46, 190},
            {36, 198}, {20, 199}, {0, 200}, {-20, 200}, {-20, 320}, {420, 320}, {420, -20}}},
      },
