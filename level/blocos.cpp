@@ -182,6 +182,9 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 6 BLOCO_F1_3
+    // The floor at the foot of the last pillar dips to the foot of its wall, so
+    // that lowering off the pillar leaves him hanging on the wall instead of
+    // dropping him at once onto the floor beyond.
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{40, 4}, {44, 40}, {50, 82}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{50, 82}, {100, 80}, {160, 84}, {228, 88}}},
@@ -190,7 +193,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{330, 196}, {332, 222}, {334, 250}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{330, 196}, {350, 198}, {372, 202}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{372, 202}, {375, 222}, {377, 244}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{380, 236}, {400, 236}, {420, 236}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{380, 244}, {400, 236}, {420, 236}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{98, -20}, {100, 20}, {103, 70}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{103, 70}, {124, 64}, {150, 64}, {178, 56}, {210, 58}, {240, 54}, {270, 60}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{270, 60}, {268, 110}, {276, 140}}},
@@ -198,7 +201,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{36, 40}, {76, 40}}},
          {LC_TIPO_GELO, CONDICAO_GELO, false, 1, {{249, 209}, {297, 209}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{30, -30}, {108, -30}, {108, 52}, {200, 44}, {280, 48}, {286, 104}, {330, 106}, {430, 112}, {430, 252}, {380, 250}, {300, 256}, {244, 254}, {222, 150}, {216, 96}, {100, 92}, {40, 90}, {30, 40}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {40, -20}, {40, 4}, {44, 40}, {50, 82}, {100, 80}, {160, 84}, {228, 88}, {236, 130}, {244, 170}, {249, 209}, {252, 244}, {254, 236}, {290, 240}, {330, 242}, {334, 250}, {332, 222}, {330, 196}, {350, 198}, {372, 202}, {375, 222}, {377, 244}, {380, 236}, {400, 236}, {420, 236}, {420, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {40, -20}, {40, 4}, {44, 40}, {50, 82}, {100, 80}, {160, 84}, {228, 88}, {236, 130}, {244, 170}, {249, 209}, {252, 244}, {254, 236}, {290, 240}, {330, 242}, {334, 250}, {332, 222}, {330, 196}, {350, 198}, {372, 202}, {375, 222}, {377, 244}, {380, 244}, {400, 236}, {420, 236}, {420, 320}, {-20, 320}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{98, -20}, {100, 20}, {103, 70}, {124, 64}, {150, 64}, {178, 56}, {210, 58}, {240, 54}, {270, 60}, {268, 110}, {276, 140}, {290, 128}, {310, 120}, {334, 112}, {360, 118}, {420, 124}, {420, -20}}},
      },
      SEM_MANCHA},
@@ -272,11 +275,14 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 10 BLOCO_F2_3
+    // The low ledge sinks to 248 against the face above it, so that at the foot
+    // of that face he is set on the ledge's near end, never carried over the
+    // ledge to its far end.
     {{
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{130, 134}, {160, 128}, {200, 130}, {236, 124}, {270, 128}, {306, 122}, {340, 126}, {368, 120}, {386, 122}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{130, 134}, {124, 162}, {128, 190}, {124, 220}, {130, 250}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{60, 246}, {84, 240}, {104, 244}, {126, 242}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{60, 246}, {84, 240}, {104, 244}, {126, 248}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{60, 246}, {57, 264}, {60, 280}, {60, 320}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{360, -20}, {360, 20}, {354, 44}, {358, 62}, {352, 80}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
@@ -285,7 +291,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{420, -20}, {392, -20}, {392, 24}, {388, 64}, {392, 96}, {386, 122}, {368, 120}, {340, 126}, {306, 122},
            {270, 128}, {236, 124}, {200, 130}, {160, 128}, {130, 134}, {124, 162}, {128, 190}, {124, 220}, {130, 250},
-           {126, 242}, {104, 244}, {84, 240}, {60, 246}, {57, 264}, {60, 280}, {60, 320}, {420, 320}}},
+           {126, 248}, {104, 244}, {84, 240}, {60, 246}, {57, 264}, {60, 280}, {60, 320}, {420, 320}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{360, -20}, {360, 20}, {354, 44}, {358, 62}, {352, 80}, {330, 74}, {300, 64}, {270, 70}, {236, 62}, {196, 72},
            {150, 76}, {108, 88}, {70, 84}, {36, 96}, {28, 130}, {24, 170}, {26, 210}, {20, 250}, {20, 286}, {20, 320},
@@ -316,10 +322,13 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 12 BLOCO_F3_1
+    // The ledge under the entry wall sinks into its corner at 65, so that at the
+    // foot of that wall he is set on the ledge's near end, never carried over
+    // the ledge to its far end.
     {{
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{209.35, -20}, {208.45, 0}, {208, 10}, {212, 30}, {209, 46}, {214, 66}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 62}, {166, 56}, {184, 58}, {198, 52}, {212, 56}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{150, 62}, {166, 56}, {184, 58}, {198, 61}, {212, 65}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{150, 62}, {144, 84}, {148, 110}, {144, 140}, {150, 170}, {156, 204}, {152, 236}, {158, 262}, {160, 280},
            {160, 320}}},
@@ -327,7 +336,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{34, 140}, {44, 172}, {52, 204}, {60, 232}, {66, 256}, {70, 280}, {70, 320}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{6, 14}, {14, 48}, {20, 84}, {28, 112}, {34, 140}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{420, -20}, {209.35, -20}, {208.45, 0}, {208, 10}, {212, 30}, {209, 46}, {214, 66}, {212, 56}, {198, 52},
+          {{420, -20}, {209.35, -20}, {208.45, 0}, {208, 10}, {212, 30}, {209, 46}, {214, 66}, {212, 65}, {198, 61},
            {184, 58}, {166, 56}, {150, 62}, {144, 84}, {148, 110}, {144, 140}, {150, 170}, {156, 204}, {152, 236},
            {158, 262}, {160, 280}, {160, 320}, {420, 320}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
@@ -361,11 +370,13 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     // 14 BLOCO_F3_3
     // The ice plug at the foot of the shaft from 12: under it a bell-shaped
     // chamber opens; when the ice breaks he drops onto the ramp that runs
-    // down west under a low vault into 13.
+    // down west under a low vault into 13. Under the ice's end the chamber's
+    // wall juts out to x 168 at y 86, so that climbing it he comes out on the
+    // ice's near end, never over it to its far end.
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{70, -20}, {70, 20}, {66, 48}, {61, 70}, {55, 90}, {48, 104}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
-          {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {160, 90}, {176, 98}, {196, 104}, {212, 114}, {224, 126},
+          {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {168, 86}, {176, 98}, {196, 104}, {212, 114}, {224, 126},
            {230, 140}, {232, 150}}},
          {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{104, 80}, {152, 80}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
@@ -381,7 +392,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{-20, -20}, {70, -20}, {70, 20}, {66, 48}, {61, 70}, {55, 90}, {48, 104}, {43, 111}, {36, 120}, {26, 129},
            {14, 136}, {0, 140}, {-20, 140}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {160, 90}, {176, 98}, {196, 104}, {212, 114}, {224, 126},
+          {{160, -20}, {160, 20}, {156, 50}, {152, 80}, {168, 86}, {176, 98}, {196, 104}, {212, 114}, {224, 126},
            {230, 140}, {206, 137}, {186, 136}, {168, 133}, {152, 131}, {138, 134}, {122, 137}, {106, 143}, {92, 148}, {80, 158}, {66, 170}, {56, 180}, {46, 190},
            {36, 198}, {20, 199}, {0, 200}, {-20, 200}, {-20, 320}, {420, 320}, {420, -20}}},
      },
