@@ -505,15 +505,18 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 26 BLOCO_M2_3: a bottle-shaped shaft. The ice ledge plugs its narrow
-    // neck; below it the shaft swells into a belly and narrows again over the
-    // beam of 30, so the drop he takes when the ice breaks is in plain view.
+    // neck, wedged between two points of rock; right under them the walls cut
+    // back into a belly (so a climb up either wall of the belly meets the ice
+    // only at its own end and steps onto it there), and the shaft narrows
+    // again over the beam of 30, so the drop he takes when the ice breaks is
+    // in plain view.
     {{
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 40}, {92, 70}, {86, 104}, {94, 140}, {108, 176}, {116, 211}, {104, 236}, {94, 258}, {110, 284}, {120, 300}, {120, 320}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 0}, {166, 30}, {174, 64}, {178, 104}, {172, 150}, {164, 211}, {180, 240}, {186, 264}, {176, 284}, {170, 296}, {170, 320}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 40}, {92, 70}, {86, 104}, {94, 140}, {108, 176}, {116, 211}, {102, 218}, {104, 236}, {94, 258}, {110, 284}, {120, 300}, {120, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 0}, {166, 30}, {174, 64}, {178, 104}, {172, 150}, {164, 211}, {178, 218}, {180, 240}, {186, 264}, {176, 284}, {170, 296}, {170, 320}}},
          {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{116, 211}, {164, 211}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{96, -30}, {166, -30}, {184, 60}, {190, 150}, {196, 260}, {180, 330}, {110, 330}, {84, 270}, {78, 140}, {80, 60}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {100, 40}, {92, 70}, {86, 104}, {94, 140}, {108, 176}, {116, 211}, {104, 236}, {94, 258}, {110, 284}, {120, 300}, {120, 320}, {-20, 320}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 0}, {166, 30}, {174, 64}, {178, 104}, {172, 150}, {164, 211}, {180, 240}, {186, 264}, {176, 284}, {170, 296}, {170, 320}, {420, 320}, {420, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {100, 40}, {92, 70}, {86, 104}, {94, 140}, {108, 176}, {116, 211}, {102, 218}, {104, 236}, {94, 258}, {110, 284}, {120, 300}, {120, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 0}, {166, 30}, {174, 64}, {178, 104}, {172, 150}, {164, 211}, {178, 218}, {180, 240}, {186, 264}, {176, 284}, {170, 296}, {170, 320}, {420, 320}, {420, -20}}},
      },
      SEM_MANCHA},
     // 27 BLOCO_M2_4: the middle of the long chimney. Its right wall stands
