@@ -563,27 +563,29 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     // into 34; the first catches him when the ice of 26 breaks. The shaft
     // from 26 widens as it comes down through a ragged roof; the first pit
     // swells into a belly under its beam, and the walls of the chimney bulge
-    // out before they close to the width of 34's.
+    // out before they close to the width of 34's. Each floor runs level with
+    // the beam beside it for a body's width from its end, so a climb up a
+    // pit's wall comes out on that floor's end and not on the beam's far end.
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{120, -20}, {120, 0}, {112, 50}, {110, 76}, {116, 96}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 120}, {0, 120}, {30, 116}, {64, 108}, {92, 104}, {116, 96}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{170, -20}, {170, 0}, {180, 56}, {180, 84}, {176, 100}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{176, 100}, {206, 92}, {240, 110}, {264, 114}, {296, 96}, {330, 100}, {362, 116}, {400, 120}, {420, 120}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {0, 172}, {100, 172}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {100, 172}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 172}, {90, 204}, {88, 236}, {99, 262}, {101, 270}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{99, 262}, {135, 266}, {171, 262}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{172, 172}, {184, 204}, {184, 236}, {171, 262}, {171, 270}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{172, 172}, {200, 169}, {234.1, 172}, {252, 172}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{172, 172}, {192, 172}, {208, 169}, {234.1, 172}, {252, 172}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{252, 172}, {246, 204}, {246, 240}, {252, 280}, {252, 300}, {258, 347}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{291, 172}, {318, 169}, {346, 171}, {374, 168}, {400, 172}, {420, 172}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{291, 172}, {304, 172}, {318, 169}, {346, 171}, {374, 168}, {400, 172}, {420, 172}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{291, 172}, {297, 206}, {296, 244}, {291, 280}, {291, 300}, {285, 365}}},
          {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{100, 172}, {172, 172}}},
          {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{252, 172}, {291, 172}}},
-         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{40, 186}, {80, 190}, {80, 330}, {430, 330}, {430, -30}, {40, -30}, {40, 100}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{40, 186}, {80, 190}, {80, 330}, {430, 330}, {430, -30}, {40, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {120, -20}, {120, 0}, {112, 50}, {110, 76}, {116, 96}, {92, 104}, {64, 108}, {30, 116}, {0, 120}, {-20, 120}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{170, -20}, {170, 0}, {180, 56}, {180, 84}, {176, 100}, {206, 92}, {240, 110}, {264, 114}, {296, 96}, {330, 100}, {362, 116}, {400, 120}, {420, 120}, {420, -20}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {0, 172}, {100, 172}, {90, 204}, {88, 236}, {99, 262}, {135, 266}, {171, 262}, {184, 236}, {184, 204}, {172, 172}, {200, 169}, {234.1, 172}, {252, 172}, {246, 204}, {246, 240}, {252, 280}, {252, 300}, {258, 347}, {-20, 347}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 172}, {400, 172}, {374, 168}, {346, 171}, {318, 169}, {291, 172}, {297, 206}, {296, 244}, {291, 280}, {291, 300}, {285, 365}, {420, 365}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {100, 172}, {90, 204}, {88, 236}, {99, 262}, {135, 266}, {171, 262}, {184, 236}, {184, 204}, {172, 172}, {192, 172}, {208, 169}, {234.1, 172}, {252, 172}, {246, 204}, {246, 240}, {252, 280}, {252, 300}, {258, 347}, {-20, 347}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 172}, {400, 172}, {374, 168}, {346, 171}, {318, 169}, {304, 172}, {291, 172}, {297, 206}, {296, 244}, {291, 280}, {291, 300}, {285, 365}, {420, 365}}},
      },
      SEM_MANCHA},
     // 31 BLOCO_M2_8: a low gallery, a rest before the climb. Its roof sags
