@@ -768,14 +768,17 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 40 BLOCO_M3_6 -- the ladder laid over the gap above 42's crevasse, then up
-    // the pillar's face with the axe and down the far side of the chimney
+    // the pillar's face with the axe and down the far side of the chimney. The
+    // crevasse's walls begin 18 px and more under the floors' ends, so he
+    // cannot lower himself into it from either edge: it leads only down into
+    // the dark of 42.
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{346, -20}, {346, 20}, {344, 100}, {342, 160}, {340, 200}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{376, -20}, {376, 20}, {378, 100}, {382, 180}, {384, 222}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{338, 258}, {360, 257}, {384, 256}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{338, 258}, {336, 276}, {338, 290}, {338, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{336, 276}, {338, 290}, {338, 320}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{206, 250}, {230, 252}, {265, 254}}},
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{265, 254}, {268, 280}, {266, 290}, {266, 320}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{268, 280}, {266, 290}, {266, 320}}},
          {LC_TIPO_EQUILIBRIO, CONDICAO_ESCADA1_USADA, false, 0, {{265, 254}, {338, 258}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{290, 206}, {310, 196}, {340, 200}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{280, 182}, {284, 196}, {290, 206}}},
