@@ -516,15 +516,18 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 26 BLOCO_M2_3: a bottle-shaped shaft. The ice ledge plugs its narrow
-    // neck; below it the shaft swells into a belly and narrows again over the
-    // beam of 30, so the drop he takes when the ice breaks is in plain view.
+    // neck, wedged between two points of rock; right under them the walls cut
+    // back into a belly (so a climb up either wall of the belly meets the ice
+    // only at its own end and steps onto it there), and the shaft narrows
+    // again over the beam of 30, so the drop he takes when the ice breaks is
+    // in plain view.
     {{
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 40}, {92, 70}, {86, 104}, {94, 140}, {108, 176}, {116, 211}, {104, 236}, {94, 258}, {110, 284}, {120, 300}, {120, 320}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 0}, {166, 30}, {174, 64}, {178, 104}, {172, 150}, {164, 211}, {180, 240}, {186, 264}, {176, 284}, {170, 296}, {170, 320}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 40}, {92, 70}, {86, 104}, {94, 140}, {108, 176}, {116, 211}, {102, 218}, {104, 236}, {94, 258}, {110, 284}, {120, 300}, {120, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 0}, {166, 30}, {174, 64}, {178, 104}, {172, 150}, {164, 211}, {178, 218}, {180, 240}, {186, 264}, {176, 284}, {170, 296}, {170, 320}}},
          {LC_TIPO_GELO, CONDICAO_GELO, false, -1, {{116, 211}, {164, 211}}},
          {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{96, -30}, {166, -30}, {184, 60}, {190, 150}, {196, 260}, {180, 330}, {110, 330}, {84, 270}, {78, 140}, {80, 60}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {100, 40}, {92, 70}, {86, 104}, {94, 140}, {108, 176}, {116, 211}, {104, 236}, {94, 258}, {110, 284}, {120, 300}, {120, 320}, {-20, 320}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 0}, {166, 30}, {174, 64}, {178, 104}, {172, 150}, {164, 211}, {180, 240}, {186, 264}, {176, 284}, {170, 296}, {170, 320}, {420, 320}, {420, -20}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {100, -20}, {100, 20}, {100, 40}, {92, 70}, {86, 104}, {94, 140}, {108, 176}, {116, 211}, {102, 218}, {104, 236}, {94, 258}, {110, 284}, {120, 300}, {120, 320}, {-20, 320}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{160, -20}, {160, 0}, {166, 30}, {174, 64}, {178, 104}, {172, 150}, {164, 211}, {178, 218}, {180, 240}, {186, 264}, {176, 284}, {170, 296}, {170, 320}, {420, 320}, {420, -20}}},
      },
      SEM_MANCHA},
     // 27 BLOCO_M2_4: the middle of the long chimney. Its right wall stands
@@ -571,27 +574,29 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     // into 34; the first catches him when the ice of 26 breaks. The shaft
     // from 26 widens as it comes down through a ragged roof; the first pit
     // swells into a belly under its beam, and the walls of the chimney bulge
-    // out before they close to the width of 34's.
+    // out before they close to the width of 34's. Each floor runs level with
+    // the beam beside it for a body's width from its end, so a climb up a
+    // pit's wall comes out on that floor's end and not on the beam's far end.
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{120, -20}, {120, 0}, {112, 50}, {110, 76}, {116, 96}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{-20, 120}, {0, 120}, {30, 116}, {64, 108}, {92, 104}, {116, 96}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{170, -20}, {170, 0}, {180, 56}, {180, 84}, {176, 100}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{176, 100}, {206, 92}, {240, 110}, {264, 114}, {296, 96}, {330, 100}, {362, 116}, {400, 120}, {420, 120}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {0, 172}, {100, 172}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {100, 172}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{100, 172}, {90, 204}, {88, 236}, {99, 262}, {101, 270}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{99, 262}, {135, 266}, {171, 262}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{172, 172}, {184, 204}, {184, 236}, {171, 262}, {171, 270}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{172, 172}, {200, 169}, {234.1, 172}, {252, 172}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{172, 172}, {192, 172}, {208, 169}, {234.1, 172}, {252, 172}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{252, 172}, {246, 204}, {246, 240}, {252, 280}, {252, 300}, {258, 347}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{291, 172}, {318, 169}, {346, 171}, {374, 168}, {400, 172}, {420, 172}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{291, 172}, {304, 172}, {318, 169}, {346, 171}, {374, 168}, {400, 172}, {420, 172}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{291, 172}, {297, 206}, {296, 244}, {291, 280}, {291, 300}, {285, 365}}},
          {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{100, 172}, {172, 172}}},
          {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{252, 172}, {291, 172}}},
-         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{40, 186}, {80, 190}, {80, 330}, {430, 330}, {430, -30}, {40, -30}, {40, 100}}},
+         {LC_TIPO_POLIGONO_2, CONDICAO_SEMPRE, false, 0, {{40, 186}, {80, 190}, {80, 330}, {430, 330}, {430, -30}, {40, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, -20}, {120, -20}, {120, 0}, {112, 50}, {110, 76}, {116, 96}, {92, 104}, {64, 108}, {30, 116}, {0, 120}, {-20, 120}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{170, -20}, {170, 0}, {180, 56}, {180, 84}, {176, 100}, {206, 92}, {240, 110}, {264, 114}, {296, 96}, {330, 100}, {362, 116}, {400, 120}, {420, 120}, {420, -20}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {0, 172}, {100, 172}, {90, 204}, {88, 236}, {99, 262}, {135, 266}, {171, 262}, {184, 236}, {184, 204}, {172, 172}, {200, 169}, {234.1, 172}, {252, 172}, {246, 204}, {246, 240}, {252, 280}, {252, 300}, {258, 347}, {-20, 347}}},
-         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 172}, {400, 172}, {374, 168}, {346, 171}, {318, 169}, {291, 172}, {297, 206}, {296, 244}, {291, 280}, {291, 300}, {285, 365}, {420, 365}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{-20, 172}, {100, 172}, {90, 204}, {88, 236}, {99, 262}, {135, 266}, {171, 262}, {184, 236}, {184, 204}, {172, 172}, {192, 172}, {208, 169}, {234.1, 172}, {252, 172}, {246, 204}, {246, 240}, {252, 280}, {252, 300}, {258, 347}, {-20, 347}}},
+         {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0, {{420, 172}, {400, 172}, {374, 168}, {346, 171}, {318, 169}, {304, 172}, {291, 172}, {297, 206}, {296, 244}, {291, 280}, {291, 300}, {285, 365}, {420, 365}}},
      },
      SEM_MANCHA},
     // 31 BLOCO_M2_8: a low gallery, a rest before the climb. Its roof sags
@@ -774,14 +779,17 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 40 BLOCO_M3_6 -- the ladder laid over the gap above 42's crevasse, then up
-    // the pillar's face with the axe and down the far side of the chimney
+    // the pillar's face with the axe and down the far side of the chimney. The
+    // crevasse's walls begin 18 px and more under the floors' ends, so he
+    // cannot lower himself into it from either edge: it leads only down into
+    // the dark of 42.
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{346, -20}, {346, 20}, {344, 100}, {342, 160}, {340, 200}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{376, -20}, {376, 20}, {378, 100}, {382, 180}, {384, 222}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{338, 258}, {360, 257}, {384, 256}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{338, 258}, {336, 276}, {338, 290}, {338, 320}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{336, 276}, {338, 290}, {338, 320}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{206, 250}, {230, 252}, {265, 254}}},
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{265, 254}, {268, 280}, {266, 290}, {266, 320}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{268, 280}, {266, 290}, {266, 320}}},
          {LC_TIPO_EQUILIBRIO, CONDICAO_ESCADA1_USADA, false, 0, {{265, 254}, {338, 258}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0, {{290, 206}, {310, 196}, {340, 200}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, true, 0, {{280, 182}, {284, 196}, {290, 206}}},
