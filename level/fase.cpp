@@ -3,13 +3,10 @@
 #include "frame/auxiliar.h"
 #include "frame/definicoes.h"
 #include "frame/mensagens.h"
+#include "level/progresso_corrida.h"
 #include "terrain/erros.h"
 
 Fase _G_unicaFase;
-
-// The game screen's run progress (screens/progresso.h): the second ladder was
-// placed before the checkpoint the run restarts from.
-extern bool _G_lembraEscada2;
 
 namespace {
 
