@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "climbers/corpo.h"
 #include "climbers/protagonista_interno.h"
 
 namespace controle {
@@ -43,7 +44,7 @@ void Protagonista::construtor() {
     pos_Shh[0] = pos_Shh[1] = pos_Sp[0] = pos_Sp[1] = pos_Db[0] = pos_Db[1] = -40.0;
     stamina_angulo = M_PI;
     stamina_raio = 46.0;
-    altura_stamina_centro = 36.4;
+    altura_stamina_centro = MEDIDOR_EM_PE;
     equilibrio_marcador_posx = equilibrio_marcador_posy = -40;
     sprites = _G_dados ? static_cast<DATAFILE*>(_G_dados[DADOS_OLEK].dat) : nullptr;
 }

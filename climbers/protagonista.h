@@ -221,7 +221,8 @@ private:
     void comecaQueda();
     void passoAndar(double velocidade, int sentido);
     void passoGravidade();
-    void ganhaOxigenio(double taxa);
+    void ganhaOxigenio(double taxa);   // taxa per second, up to full
+    void gastaOxigenio(double quanto);  // quanto less while he has any (no floor at 0)
     bool passoPegada(int quadroA, int quadroB);
     void sangueMorte();
     void escondeTrocaItem();
