@@ -6,12 +6,6 @@
 #include "climbers/corpo.h"
 #include "climbers/protagonista_interno.h"
 
-namespace controle {
-
-bool acao() { return key[KEY_SPACE] || (_G_temJoystick && joy[0].button[0].b); }
-
-}  // namespace controle
-
 void Protagonista::construtor() {
     direcao = 1;
     direcaoVert = -1;
