@@ -55,10 +55,7 @@ Coadjuvante::Coadjuvante(double x, double y, short estadoinicial, Fase* fas, sho
     estado = static_cast<char>(estadoinicial);
     catalogo = new Catalogo();
     fase = fas;
-    if (fase) {
-        bloco_x = static_cast<short>(fase->encontra(bloco, true));
-        bloco_y = static_cast<short>(fase->encontra(bloco, false));
-    }
+    if (fase) fase->celulaDe(bloco, bloco_x, bloco_y);
     protag = prot;
     catalogo->carregaBloco(bloco, fase, fase ? fase->geloEm(bloco_x, bloco_y) : true);
 }

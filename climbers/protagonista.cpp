@@ -55,10 +55,7 @@ Protagonista::Protagonista(double x, double y, short estadoinicial, Fase* fas, s
     stamina_posy = y - 47;
     catalogo = new Catalogo();
     fase = fas;
-    if (fase) {
-        bloco_x = static_cast<short>(fase->encontra(bloco, true));
-        bloco_y = static_cast<short>(fase->encontra(bloco, false));
-    }
+    if (fase) fase->celulaDe(bloco, bloco_x, bloco_y);
     catalogo->carregaBloco(bloco, fase, fase && fase->geloEm(bloco_x, bloco_y));
     equilibrio_fator = 0.15;
     coadju = coad;
@@ -72,6 +69,15 @@ Protagonista::~Protagonista() {
 void Protagonista::trocarAnimacao(short novoEst) {
     fimDaAnimacao = false;
     estado = static_cast<char>(novoEst);
+}
+
+bool Protagonista::poeNoBloco(short bloco, double x, double y) {
+    const bool achou = fase && fase->celulaDe(bloco, bloco_x, bloco_y);
+    if (catalogo) catalogo->carregaBloco(bloco, fase, fase && fase->geloEm(bloco_x, bloco_y));
+    linhaGuia = nullptr;
+    posx = x;
+    posy = y;
+    return achou;
 }
 
 short Protagonista::blocoAtual() { return fase ? fase->blocoEm(bloco_x, bloco_y) : static_cast<short>(BLOCO_NULO); }

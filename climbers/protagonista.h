@@ -158,6 +158,10 @@ public:
     void trocarAnimacao(short novoEst);
     // The id of his cell in the map; 0 without a map or outside its grid.
     short blocoAtual();
+    // Puts him into the first cell of his map that holds bloco (Fase::celulaDe),
+    // at (x, y) with no line held: his catalogue takes that block, with the
+    // cell's ice. False when the map does not hold it (he is then in cell 0, 0).
+    bool poeNoBloco(short bloco, double x, double y);
     void conectaNaLinha(LinhaCen* linha);
     // The screen-edge test: sets proximoBloco (and clears linhaGuia); true when it did.
     bool conferePortais();

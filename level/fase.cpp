@@ -210,6 +210,12 @@ int Fase::encontra(short bloco, bool queroX) {
     return 0;
 }
 
+bool Fase::celulaDe(short bloco, short& coluna, short& linha) {
+    coluna = static_cast<short>(encontra(bloco, true));
+    linha = static_cast<short>(encontra(bloco, false));
+    return gerado && blocoEm(coluna, linha) == bloco;
+}
+
 bool Fase::dentro(int coluna, int linha) const {
     return malha && temGelo && coluna >= 0 && coluna < dim_hori && linha >= 0 && linha < dim_vert;
 }
