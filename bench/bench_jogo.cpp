@@ -88,9 +88,8 @@ void mapaCom(short bloco) {
         for (double m : {0.1, 0.5, 0.9})
             for (double d : {0.1, 0.5, 0.9}) {
                 _G_unicaFase.gera(f, m, d);
-                if (_G_unicaFase.blocoEm(_G_unicaFase.encontra(bloco, true), _G_unicaFase.encontra(bloco, false)) ==
-                    bloco)
-                    return;
+                short coluna, linha;
+                if (_G_unicaFase.celulaDe(bloco, coluna, linha)) return;
             }
 }
 
@@ -109,13 +108,10 @@ void poeEstado(const EstadoCondicoes& e) {
 
 void poeNoBloco(Jogo& j, short bloco, double x, double y, const EstadoCondicoes& estado) {
     Protagonista& olek = *j.Olek;
-    olek.bloco_x = static_cast<short>(_G_unicaFase.encontra(bloco, true));
-    olek.bloco_y = static_cast<short>(_G_unicaFase.encontra(bloco, false));
     poeEstado(estado);
-    olek.catalogo->carregaBloco(bloco, &_G_unicaFase, estado.carregaGelo);
-    olek.linhaGuia = nullptr;
-    olek.posx = x;
-    olek.posy = y;
+    short coluna, linha;
+    if (_G_unicaFase.celulaDe(bloco, coluna, linha)) _G_unicaFase.temGelo[coluna][linha] = estado.carregaGelo;
+    olek.poeNoBloco(bloco, x, y);
     olek.estado = ESTADO_CAINDO;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "climbers/corpo.h"
 #include "climbers/protagonista_animacao.h"
 #include "climbers/protagonista_interno.h"
 #include "frame/auxiliar.h"
@@ -23,8 +24,6 @@ const double FOLGA_ARREDONDAMENTO = 1e-9;
 const double ALTURA_TREMER = 120.0;            // above this he can climb no more
 const unsigned int DURACAO_TREMOR = 1300;
 const double VELOCIDADE_ESCALADA = 17.8;
-const double GRAVIDADE = 332.8;
-const double VELOCIDADE_MAXIMA_QUEDA = 370.0;
 const double DERIVA_QUEDA = 53.8;              // px/s to the left while he falls
 const double FUNDO = 347.0;                    // past this he has left the block
 
@@ -56,10 +55,7 @@ Coadjuvante::Coadjuvante(double x, double y, short estadoinicial, Fase* fas, sho
     estado = static_cast<char>(estadoinicial);
     catalogo = new Catalogo();
     fase = fas;
-    if (fase) {
-        bloco_x = static_cast<short>(fase->encontra(bloco, true));
-        bloco_y = static_cast<short>(fase->encontra(bloco, false));
-    }
+    if (fase) fase->celulaDe(bloco, bloco_x, bloco_y);
     protag = prot;
     catalogo->carregaBloco(bloco, fase, fase ? fase->geloEm(bloco_x, bloco_y) : true);
 }
@@ -82,7 +78,8 @@ void Coadjuvante::atualizaMotor() {
 
     // Finding his wall: the nearest right-hand wall beside his middle.
     if (!linhaGuia && catalogo && (estado == ESTADO_PAREDE || estado == ESTADO_PAREDEMOV)) {
-        LinhaCen* parede = catalogo->detectaParede(posx - 10, posy - 22.1, 1, 24.9, 16.1);
+        LinhaCen* parede =
+            catalogo->detectaParede(posx - 10, posy - MEIO_DO_CORPO, 1, SONDA_PAREDE_ACIMA, SONDA_PAREDE_ABAIXO);
         if (parede) {
             conectaNaLinha(parede);
             frameAtual = 4;
@@ -132,10 +129,10 @@ void Coadjuvante::atualizaMotor() {
             trocarAnimacao(ESTADO_CAINDO);
             cronometroAnim = 0;
             frameAtual = 0;
-            posx -= 10;
+            posx -= SOLTA_PAREDE_AFASTA;
             linhaGuia = nullptr;
             vely = 0;
-            posy += 22.1;
+            posy += SOLTA_PAREDE_QUEDA;
             posyAnt = posy;
         } else {
             vely = 0;
@@ -146,9 +143,9 @@ void Coadjuvante::atualizaMotor() {
         if (posy > FUNDO) {
             estado = ESTADO_DESATIVADO;
         } else if (!linhaGuia) {
-            if (vely < VELOCIDADE_MAXIMA_QUEDA) {
+            if (vely < VEL_QUEDA_MAX) {
                 vely += GRAVIDADE * RLG_dt;
-                if (vely >= VELOCIDADE_MAXIMA_QUEDA) vely = VELOCIDADE_MAXIMA_QUEDA;
+                if (vely >= VEL_QUEDA_MAX) vely = VEL_QUEDA_MAX;
             }
             posyAnt = posy;
             posy += vely * RLG_dt;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "climbers/corpo.h"
 #include "climbers/protagonista.h"
 #include "climbers/protagonista_interno.h"
 #include "frame/auxiliar.h"
@@ -72,7 +73,7 @@ void Protagonista::atualizaPosicaoStamina() {
     bool mudaAngulo = false;
     double taxaAngulo = 1.9;
     double metaRaio = 46.0;
-    double metaAltura = 36.4;
+    double metaAltura = MEDIDOR_EM_PE;
     bool alturaDeUmaVez = false;
 
     switch (estado) {
@@ -90,12 +91,12 @@ void Protagonista::atualizaPosicaoStamina() {
         case ESTADO_AGACHADO:
         case ESTADO_AGACHADOLEVANTA:
             mudaAngulo = regraDaMargem(metaAngulo);
-            metaAltura = 22.1;
+            metaAltura = MEDIDOR_ABAIXADO;
             break;
         case ESTADO_BORDA:
             mudaAngulo = direcao == -1 || direcao == 1;
             metaAngulo = direcao == -1 ? 0.0 : PI;
-            metaAltura = -22.1;
+            metaAltura = MEDIDOR_PENDURADO;
             break;
         case ESTADO_QUEDABORDA:
         case ESTADO_CAINDO:
@@ -104,7 +105,7 @@ void Protagonista::atualizaPosicaoStamina() {
             mudaAngulo = true;
             metaAngulo = PI / 2;
             taxaAngulo = 0.7;
-            metaAltura = 22.1;
+            metaAltura = MEDIDOR_ABAIXADO;
             break;
         case ESTADO_TOMBO:
             mudaAngulo = true;
@@ -146,13 +147,15 @@ void Protagonista::desenha_stamina(BITMAP* contexto) {
     if (fundoPretoBmp) clear_to_color(fundoPretoBmp, makecol(0, 0, 0));
 
     atualizaPosicaoStamina();
+    // Oxygen is gained in ganhaOxigenio and spent in gastaOxigenio; what
+    // running takes below 0 is only brought back here, when the gauge is drawn.
     stamina = std::clamp(stamina, 0.0, 1.0);
 
     // The gauge glides toward its place on the orbit; far from him (a block
     // change, a checkpoint) it starts again from his middle.
     double sx = stamina_posx, sy = stamina_posy;
     if (estado != ESTADO_CAINDO) {
-        const double cx = posx, cy = posy - 22.1;
+        const double cx = posx, cy = posy - MEIO_DO_CORPO;
         if (std::hypot(sx - cx, sy - cy) > 150) sx = cx, sy = cy;
     }
     const double alvoX = posx + std::cos(stamina_angulo) * stamina_raio;

@@ -3,13 +3,8 @@
 
 #include <cmath>
 
+#include "climbers/corpo.h"
 #include "climbers/protagonista_interno.h"
-
-namespace controle {
-
-bool acao() { return key[KEY_SPACE] || (_G_temJoystick && joy[0].button[0].b); }
-
-}  // namespace controle
 
 void Protagonista::construtor() {
     direcao = 1;
@@ -43,7 +38,7 @@ void Protagonista::construtor() {
     pos_Shh[0] = pos_Shh[1] = pos_Sp[0] = pos_Sp[1] = pos_Db[0] = pos_Db[1] = -40.0;
     stamina_angulo = M_PI;
     stamina_raio = 46.0;
-    altura_stamina_centro = 36.4;
+    altura_stamina_centro = MEDIDOR_EM_PE;
     equilibrio_marcador_posx = equilibrio_marcador_posy = -40;
     sprites = _G_dados ? static_cast<DATAFILE*>(_G_dados[DADOS_OLEK].dat) : nullptr;
 }
@@ -60,10 +55,7 @@ Protagonista::Protagonista(double x, double y, short estadoinicial, Fase* fas, s
     stamina_posy = y - 47;
     catalogo = new Catalogo();
     fase = fas;
-    if (fase) {
-        bloco_x = static_cast<short>(fase->encontra(bloco, true));
-        bloco_y = static_cast<short>(fase->encontra(bloco, false));
-    }
+    if (fase) fase->celulaDe(bloco, bloco_x, bloco_y);
     catalogo->carregaBloco(bloco, fase, fase && fase->geloEm(bloco_x, bloco_y));
     equilibrio_fator = 0.15;
     coadju = coad;
@@ -77,6 +69,15 @@ Protagonista::~Protagonista() {
 void Protagonista::trocarAnimacao(short novoEst) {
     fimDaAnimacao = false;
     estado = static_cast<char>(novoEst);
+}
+
+bool Protagonista::poeNoBloco(short bloco, double x, double y) {
+    const bool achou = fase && fase->celulaDe(bloco, bloco_x, bloco_y);
+    if (catalogo) catalogo->carregaBloco(bloco, fase, fase && fase->geloEm(bloco_x, bloco_y));
+    linhaGuia = nullptr;
+    posx = x;
+    posy = y;
+    return achou;
 }
 
 short Protagonista::blocoAtual() { return fase ? fase->blocoEm(bloco_x, bloco_y) : static_cast<short>(BLOCO_NULO); }

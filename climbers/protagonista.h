@@ -158,6 +158,10 @@ public:
     void trocarAnimacao(short novoEst);
     // The id of his cell in the map; 0 without a map or outside its grid.
     short blocoAtual();
+    // Puts him into the first cell of his map that holds bloco (Fase::celulaDe),
+    // at (x, y) with no line held: his catalogue takes that block, with the
+    // cell's ice. False when the map does not hold it (he is then in cell 0, 0).
+    bool poeNoBloco(short bloco, double x, double y);
     void conectaNaLinha(LinhaCen* linha);
     // The screen-edge test: sets proximoBloco (and clears linhaGuia); true when it did.
     bool conferePortais();
@@ -221,7 +225,8 @@ private:
     void comecaQueda();
     void passoAndar(double velocidade, int sentido);
     void passoGravidade();
-    void ganhaOxigenio(double taxa);
+    void ganhaOxigenio(double taxa);   // taxa per second, up to full
+    void gastaOxigenio(double quanto);  // quanto less while he has any (no floor at 0)
     bool passoPegada(int quadroA, int quadroB);
     void sangueMorte();
     void escondeTrocaItem();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "climbers/coadjuvante.h"
+#include "climbers/corpo.h"
 #include "climbers/protagonista.h"
 #include "climbers/protagonista_interno.h"
 #include "frame/som.h"
@@ -12,11 +13,6 @@
 
 namespace {
 
-// The standard wall probes reach from 47 px above the feet to 6 px above them.
-const double PAREDE_ALTURA = 22.1;
-const double PAREDE_FOLGA_ACIMA = 24.9;
-const double PAREDE_FOLGA_ABAIXO = 16.1;
-const double DISTANCIA_PAREDE = 10.0;
 const double PASSO_DA_BORDA = 200.0 / 19;
 const double ALCANCE_TRAVE = 10.0;
 
@@ -38,8 +34,8 @@ struct Paredes {
 };
 
 Paredes sondaParedes(Catalogo* c, double x, double y) {
-    return {sondaParede(c, x, y - PAREDE_ALTURA, -1, PAREDE_FOLGA_ACIMA, PAREDE_FOLGA_ABAIXO),
-            sondaParede(c, x, y - PAREDE_ALTURA, +1, PAREDE_FOLGA_ACIMA, PAREDE_FOLGA_ABAIXO)};
+    return {sondaParede(c, x, y - MEIO_DO_CORPO, -1, SONDA_PAREDE_ACIMA, SONDA_PAREDE_ABAIXO),
+            sondaParede(c, x, y - MEIO_DO_CORPO, +1, SONDA_PAREDE_ACIMA, SONDA_PAREDE_ABAIXO)};
 }
 
 // Within reach of one end of a line, on the line's side of that end.
@@ -59,7 +55,7 @@ bool ehPisoQualquer(char estado) {
 // Floors, walking and running.
 bool Protagonista::colisaoPiso() {
     if (!linhaGuia) {
-        LinhaCen* p = sondaPiso(catalogo, posx, posy - PAREDE_ALTURA, true, 10, 10);
+        LinhaCen* p = sondaPiso(catalogo, posx, posy - MEIO_DO_CORPO, true, 10, 10);
         if (!p || p->tipo == LC_TIPO_MORTE) {
             comecaQueda();
             return true;
@@ -158,7 +154,7 @@ void Protagonista::paraNoPiso() {
 void Protagonista::paradasDoBloco() {
     const bool paredeFalsa = fase && fase->temParedeFalsa;
     const double x = posx;
-    const double cabeca = posy - PAREDE_ALTURA;
+    const double meio = posy - MEIO_DO_CORPO;
     double para = -1;
     switch (blocoAtual()) {
     case BLOCO_D2_3:
@@ -168,16 +164,16 @@ void Protagonista::paradasDoBloco() {
         if (x <= 87) para = 87;
         break;
     case BLOCO_D2_8:
-        if (paredeFalsa && x <= 191 && cabeca > 137) para = 191;
+        if (paredeFalsa && x <= 191 && meio > 137) para = 191;
         break;
     case BLOCO_D1_9:
-        if (paredeFalsa && x >= 156 && x < 171 && cabeca > 144) para = 156;
+        if (paredeFalsa && x >= 156 && x < 171 && meio > 144) para = 156;
         break;
     case BLOCO_E_5:
-        if (std::fabs(posy - 146) < PAREDE_ALTURA && x > 257 && x <= 287) para = 287;
+        if (std::fabs(posy - 146) < MEIO_DO_CORPO && x > 257 && x <= 287) para = 287;
         break;
     case BLOCO_E_8:
-        if (std::fabs(posy - 49) < PAREDE_ALTURA && x > 218 && x <= 248) para = 248;
+        if (std::fabs(posy - 49) < MEIO_DO_CORPO && x > 218 && x <= 248) para = 248;
         break;
     default:
         break;
@@ -211,10 +207,10 @@ bool Protagonista::colisaoParede() {
     if (!ehParedeLinha(linhaGuia)) {
         // After a block change or a checkpoint: the wall he faces, from 20 px behind.
         LinhaCen* w = direcao == -1
-                          ? sondaParede(catalogo, posx + 20, posy - PAREDE_ALTURA, -1, PAREDE_FOLGA_ACIMA,
-                                                    PAREDE_FOLGA_ABAIXO)
-                          : sondaParede(catalogo, posx - 20, posy - PAREDE_ALTURA, +1, PAREDE_FOLGA_ACIMA,
-                                                    PAREDE_FOLGA_ABAIXO);
+                          ? sondaParede(catalogo, posx + 20, posy - MEIO_DO_CORPO, -1, SONDA_PAREDE_ACIMA,
+                                                    SONDA_PAREDE_ABAIXO)
+                          : sondaParede(catalogo, posx - 20, posy - MEIO_DO_CORPO, +1, SONDA_PAREDE_ACIMA,
+                                                    SONDA_PAREDE_ABAIXO);
         if (!w) {
             comecaQueda();
         } else {
@@ -229,7 +225,7 @@ bool Protagonista::colisaoParede() {
     const bool esq = parede->tipo == LC_TIPO_PAREDE_ESQ;
     LinhaCen* abaixo = sondaPiso(catalogo, posx, posy - 6, true, 10, 10);
     LinhaCen* acima = sondaPiso(catalogo, posx, posy - 6, false, 10, 10);
-    LinhaCen* obstaculo = sondaObsTeto(catalogo, posx, posy + PAREDE_ALTURA, 10, 10);
+    LinhaCen* obstaculo = sondaObsTeto(catalogo, posx, posy + MEIO_DO_CORPO, 10, 10);
 
     // The foot of the wall: ice ledges take him as soon as he is low enough;
     // other floors only where the wall comes down within 20 px of their end.
@@ -247,7 +243,7 @@ bool Protagonista::colisaoParede() {
                 efeitoSonoro(SOM_PASSO);
                 posx = esq ? e->posx + PASSO_DA_BORDA : e->posx - PASSO_DA_BORDA;
                 conectaNaLinha(abaixo);
-                altura_stamina_centro = 36.4;
+                altura_stamina_centro = MEDIDOR_EM_PE;
                 return true;
             }
         }
@@ -339,7 +335,7 @@ bool Protagonista::colisaoCaindo() {
         estado = ESTADO_QUEDABORDA;
         fimDaAnimacao = false;
         cronometroAnim = 0;
-        stamina = 0.055;
+        stamina = OXIGENIO_CAINDO_NA_TRAVE;
         puffNeve(1);
         return true;
     case LC_TIPO_MORTE:
@@ -356,8 +352,8 @@ bool Protagonista::colisaoCaindo() {
 
     // The faster the fall, the more oxygen the landing takes; with none left a
     // fall faster than 0.65 of the top speed kills.
-    const double r = vely / 370.0;
-    if (stamina > 0) stamina -= r;
+    const double r = vely / VEL_QUEDA_MAX;
+    gastaOxigenio(r);
     if (stamina < 0) stamina = 0;
     if (stamina == 0 && r > 0.65) {
         morreu = true;
@@ -395,7 +391,7 @@ bool Protagonista::colisaoEquilibrio() {
             }
         }
     } else if (!linhaGuia) {
-        LinhaCen* p = sondaPiso(catalogo, posx, posy - PAREDE_ALTURA, true, 10, 10);
+        LinhaCen* p = sondaPiso(catalogo, posx, posy - MEIO_DO_CORPO, true, 10, 10);
         if (p && p->tipo == LC_TIPO_EQUILIBRIO)
             conectaNaLinha(p);
         else
@@ -423,7 +419,7 @@ bool Protagonista::colisaoPisoMachado() {
         fimDaAnimacao = false;
         efeitoSonoro(SOM_PIOLET_HIT);
         PontoCen* b = parede->obtemExtremo(false);
-        if (b && posy > b->posy - PAREDE_ALTURA) posy = b->posy - 37.3;
+        if (b && posy > b->posy - MEIO_DO_CORPO) posy = b->posy - 37.3;
         frameAtual = 4;
         direcaoVert = -1;
         conectaNaLinha(parede);
@@ -485,14 +481,14 @@ bool Protagonista::colisaoAgachado() {
             relataErro("Protag::testaColisoes() Erro ", ERRO_NAO_ACHOU_EXTREMO);
             return true;
         }
-        if (t->posy > posy - PAREDE_ALTURA && std::fabs(posx - t->posx) < 20 && controle::acao() &&
-            stamina > 0.02) {
+        if (t->posy > posy - MEIO_DO_CORPO && std::fabs(posx - t->posx) < 20 && controle::acao() &&
+            stamina > CUSTO_PIOLET) {
             estado = ESTADO_COMECAESCALA;
             fimDaAnimacao = false;
             direcao = c.direcao;
             cronometroAnim = 0;
             frameAtual = 0;
-            stamina -= 0.02;
+            gastaOxigenio(CUSTO_PIOLET);
             conectaNaLinha(c.parede);
             const double x = c.parede->interpolaParede(posy + 6);
             if (x != PAREDE_NENHUMA_ESQ && x != PAREDE_NENHUMA_DIR) posx = x;

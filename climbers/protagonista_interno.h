@@ -16,7 +16,7 @@ inline bool direita() { return direitaSegurada(); }
 inline bool esquerda() { return esquerdaSegurada(); }
 inline bool cima() { return cimaSegurado(); }
 inline bool baixo() { return baixoSegurado(); }
-bool acao();
+inline bool acao() { return acaoSegurada(); }
 
 // Right alone: right held and left not (and the reverse). Both count as neither.
 inline bool soDireita() { return direita() && !esquerda(); }

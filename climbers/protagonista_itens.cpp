@@ -3,6 +3,7 @@
 // false walls, and the move from block to block.
 #include <cmath>
 
+#include "climbers/corpo.h"
 #include "climbers/protagonista.h"
 #include "climbers/protagonista_interno.h"
 #include "frame/som.h"
@@ -222,9 +223,9 @@ void Protagonista::paredeFalsa() {
     if (!fase || !fase->temParedeFalsa || frameAtual != 3) return;
     const short bloco = blocoAtual();
     const bool quebra59 = bloco == BLOCO_D2_8 && direcao == -1 && posx - 33.6 > 97 && posx - 33.6 <= 191 &&
-                          posy - 22.1 > 137;
+                          posy - MEIO_DO_CORPO > 137;
     const bool quebra51 = bloco == BLOCO_D1_9 && direcao == 1 && posx + 33.6 > 162 && posx + 33.6 <= 202 &&
-                          posy - 22.1 > 144;
+                          posy - MEIO_DO_CORPO > 144;
     if (!quebra59 && !quebra51) return;
     efeitoSonoro(SOM_PIOLET_HIT);
     efeitoSonoro(SOM_PAREDEQUEBRA);
@@ -254,13 +255,13 @@ bool Protagonista::mudaBloco() {
     case PROXIMO_CIMA:
         bloco_y--;
         carregaCelula();
-        posy = 300 - 22.1 / 3;
+        posy = 300 - ENTRADA_VERTICAL;
         stamina_posy = posy;
         break;
     case PROXIMO_BAIXO:
         bloco_y++;
         carregaCelula();
-        posy = 22.1 / 3;
+        posy = ENTRADA_VERTICAL;
         stamina_posy = posy;
         break;
     case PROXIMO_ESQ:

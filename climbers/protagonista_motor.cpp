@@ -4,6 +4,7 @@
 // is handled again in the same frame only by a handler later in the order.
 #include <cmath>
 
+#include "climbers/corpo.h"
 #include "climbers/protagonista.h"
 #include "climbers/protagonista_interno.h"
 #include "frame/auxiliar.h"
@@ -15,11 +16,6 @@ const double VEL_ANDAR = 34.3;
 const double VEL_CORRER = 72.3;
 const double VEL_ESCALAR = 28.3;
 const double VEL_EQUILIBRIO = 22.6;
-const double GRAVIDADE = 332.8;
-const double VEL_QUEDA_MAX = 370.0;
-const double CUSTO_PIOLET = 0.02;
-const double SOLTA_PAREDE_X = 10.0;
-const double SOLTA_PAREDE_Y = 22.1;
 const double ESPERA_BORDA = 650.0;
 const double QUEDA_DA_BORDA = 47.0;
 
@@ -72,6 +68,10 @@ void Protagonista::passoGravidade() {
 void Protagonista::ganhaOxigenio(double taxa) {
     if (stamina < 1) stamina += taxa * RLG_dt;
     if (stamina > 1) stamina = 1;
+}
+
+void Protagonista::gastaOxigenio(double quanto) {
+    if (stamina > 0) stamina -= quanto;
 }
 
 // One footstep for each of the two frames (true when it sounds); a frame
@@ -163,7 +163,7 @@ bool Protagonista::motorPiso() {
         velx = 0;
         cronometroAnim = 0;
         frameAtual = 0;
-        stamina -= CUSTO_PIOLET;
+        gastaOxigenio(CUSTO_PIOLET);
         efeitoSonoro(SOM_PIOLET_AR);
         escondeTrocaItem();
         return true;
@@ -183,7 +183,7 @@ bool Protagonista::motorPiso() {
 
     passoPegada(1, 5);
     toqueGelo();
-    if (estado == ESTADO_PISO) ganhaOxigenio(0.23);
+    if (estado == ESTADO_PISO) ganhaOxigenio(GANHO_EM_PE);
     atualizaPosicaoStamina();
     return false;
 }
@@ -215,7 +215,7 @@ bool Protagonista::motorCorrendo() {
 
     passoPegada(1, 5);
     // No floor at 0 here: the gauge clamps what running takes below it.
-    if (stamina > 0) stamina -= 0.2 * RLG_dt;
+    gastaOxigenio(CUSTO_CORRER * RLG_dt);
     if (stamina > 0) {
         atualizaPosicaoStamina();
         return false;
@@ -246,16 +246,16 @@ bool Protagonista::motorParede() {
         vely = 0;
     }
 
-    // Letting go, he pushes 10 px away from the wall and drops 22.1.
+    // Letting go, he pushes away from the wall and drops.
     auto solta = [this](double afasta) {
         comecaQueda();
         posx += afasta;
-        posy += SOLTA_PAREDE_Y;
+        posy += SOLTA_PAREDE_QUEDA;
         posyAnt = posy;
     };
     const bool primeiroBloco = blocoAtual() == BLOCO_I_1;
     if (!primeiroBloco && ((direcao == 1 && controle::soEsquerda()) || (direcao == -1 && controle::soDireita()))) {
-        solta(direcao == 1 ? -SOLTA_PAREDE_X : SOLTA_PAREDE_X);
+        solta(direcao == 1 ? -SOLTA_PAREDE_AFASTA : SOLTA_PAREDE_AFASTA);
         return true;
     }
 
@@ -266,7 +266,7 @@ bool Protagonista::motorParede() {
         fimDaAnimacao = false;
         cronometroAnim = 0;
         frameAtual = 0;
-        stamina -= CUSTO_PIOLET;
+        gastaOxigenio(CUSTO_PIOLET);
         efeitoSonoro(SOM_PIOLET_AR);
         return true;
     }
@@ -278,15 +278,13 @@ bool Protagonista::motorParede() {
     if (!primeiroBloco) {
         const double a = linhaGuia->anguloParede(posy);
         const bool negativo = paredeDir ? a > 0 : a < 0;
-        if (negativo) {
-            if (stamina > 0) stamina -= std::fabs(std::sin(a)) * 0.41 * RLG_dt;
-        } else if (stamina < 1) {
-            stamina += (std::fabs(std::sin(a)) + 0.1) * 0.4 * RLG_dt;
-        }
-        if (stamina > 1) stamina = 1;
+        if (negativo)
+            gastaOxigenio(std::fabs(std::sin(a)) * CUSTO_NEGATIVO * RLG_dt);
+        else
+            ganhaOxigenio((std::fabs(std::sin(a)) + GANHO_PAREDE_BASE) * GANHO_PAREDE);
         if (stamina < 0) {
             stamina = 0;
-            solta(paredeDir ? -SOLTA_PAREDE_X : SOLTA_PAREDE_X);
+            solta(paredeDir ? -SOLTA_PAREDE_AFASTA : SOLTA_PAREDE_AFASTA);
             return true;
         }
     }
@@ -329,7 +327,7 @@ bool Protagonista::motorAgachado() {
         return true;
     }
     toqueGelo();
-    ganhaOxigenio(0.52);
+    ganhaOxigenio(GANHO_AGACHADO);
     atualizaPosicaoStamina();
     return false;
 }
@@ -383,7 +381,7 @@ bool Protagonista::motorTombo() {
     }
     velx = vely = 0;
     const bool levanta = controle::cima() || controle::acao() || controle::esquerda() || controle::direita();
-    if (levanta && !morreu && fimDaAnimacao && stamina >= 0.1) {
+    if (levanta && !morreu && fimDaAnimacao && stamina >= OXIGENIO_PARA_LEVANTAR) {
         estado = ESTADO_LEVANTANDO;
         fimDaAnimacao = false;
         frameAtual = 0;
@@ -391,7 +389,7 @@ bool Protagonista::motorTombo() {
         return true;
     }
     toqueGelo();
-    ganhaOxigenio(morreu ? 0.0 : 0.02);
+    ganhaOxigenio(morreu ? 0.0 : GANHO_CAIDO);
     atualizaPosicaoStamina();
     return false;
 }
@@ -419,7 +417,7 @@ bool Protagonista::motorBorda() {
             return true;
         }
     }
-    if (stamina > 0) stamina -= 0.08 * RLG_dt;
+    gastaOxigenio(CUSTO_PENDURADO * RLG_dt);
     if (stamina < 0) {
         stamina = 0;
         if (podeSoltar) {
@@ -507,7 +505,7 @@ bool Protagonista::motorQuedaBorda() {
         cronometroAnim = 0;
         posy = posyPreQuedaBorda;
         cronometroBorda = static_cast<int>(agoraMs());
-        stamina = 0.11;
+        stamina = OXIGENIO_AO_AGARRAR_BORDA;
     }
     atualizaPosicaoStamina();
     return false;
@@ -565,10 +563,10 @@ bool Protagonista::motorEquilibrio() {
     passoPegada(1, 5);
 
     if (estado == ESTADO_EQUILIBRIOMOV) {
-        if (stamina > 0) stamina -= (stamina - 0.11) * 1.1 * RLG_dt;
+        gastaOxigenio((stamina - OXIGENIO_MINIMO_NA_TRAVE) * CUSTO_EQUILIBRIO * RLG_dt);
         if (stamina <= 0) stamina = 0;
     } else {
-        ganhaOxigenio(0.23);
+        ganhaOxigenio(GANHO_EM_PE);
     }
 
     if (x > 1 || x < -1) {

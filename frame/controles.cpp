@@ -12,3 +12,4 @@ bool cimaSegurado() { return key[KEY_UP] || eixoJoystick(1, -1); }
 bool baixoSegurado() { return key[KEY_DOWN] || eixoJoystick(1, 1); }
 bool direitaSegurada() { return key[KEY_RIGHT] || eixoJoystick(0, 1); }
 bool esquerdaSegurada() { return key[KEY_LEFT] || eixoJoystick(0, -1); }
+bool acaoSegurada() { return key[KEY_SPACE] || (_G_temJoystick && joy[0].button[0].b); }

@@ -1,5 +1,6 @@
-// The directions read from the keyboard or, when one is present, from the
-// first stick of joystick 0. Every screen and the climber read them here.
+// The directions and the action key read from the keyboard or, when one is
+// present, from joystick 0 (its first stick, its first button). Every screen
+// and the climber read them here.
 #ifndef VYRN_CONTROLES_H
 #define VYRN_CONTROLES_H
 
@@ -12,5 +13,9 @@ bool cimaSegurado();
 bool baixoSegurado();
 bool direitaSegurada();
 bool esquerdaSegurada();
+
+// SPACE held or joystick 0's first button pressed. The screens that also take
+// ENTER or the mouse read those beside it (teclaAcao, screens/quadro.h).
+bool acaoSegurada();
 
 #endif

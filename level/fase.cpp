@@ -3,13 +3,10 @@
 #include "frame/auxiliar.h"
 #include "frame/definicoes.h"
 #include "frame/mensagens.h"
+#include "level/progresso_corrida.h"
 #include "terrain/erros.h"
 
 Fase _G_unicaFase;
-
-// The game screen's run progress (screens/progresso.h): the second ladder was
-// placed before the checkpoint the run restarts from.
-extern bool _G_lembraEscada2;
 
 namespace {
 
@@ -211,6 +208,12 @@ int Fase::encontra(short bloco, bool queroX) {
         for (short x = 0; x < dim_hori; ++x)
             if (malha[x][y] == bloco) return queroX ? x : y;
     return 0;
+}
+
+bool Fase::celulaDe(short bloco, short& coluna, short& linha) {
+    coluna = static_cast<short>(encontra(bloco, true));
+    linha = static_cast<short>(encontra(bloco, false));
+    return gerado && blocoEm(coluna, linha) == bloco;
 }
 
 bool Fase::dentro(int coluna, int linha) const {

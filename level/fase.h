@@ -94,6 +94,10 @@ public:
     // Column (queroX) or row of the first cell, in row order, holding bloco;
     // 0 when none does. Without a generated map: error 18 and 0.
     int encontra(short bloco, bool queroX);
+    // Both at once: the column and the row that encontra gives (each search
+    // reporting error 18 without a map), and whether that cell holds bloco;
+    // false when this map does not hold it (the cell is then 0, 0).
+    bool celulaDe(short bloco, short& coluna, short& linha);
 
     // The guarded cell reads for the climbers: a cell outside the grid (or
     // any cell of a map not generated) holds BLOCO_NULO and has no ice, and

@@ -58,12 +58,8 @@ void poeNoInicio(int visitaAtual) {
     if (!c.blocoInicial || !j || visitaPosta == visitaAtual) return;
     visitaPosta = visitaAtual;
     Protagonista& olek = *j->Olek;
-    olek.bloco_x = static_cast<short>(_G_unicaFase.encontra(c.blocoInicial, true));
-    olek.bloco_y = static_cast<short>(_G_unicaFase.encontra(c.blocoInicial, false));
-    olek.catalogo->carregaBloco(c.blocoInicial, &_G_unicaFase, _G_unicaFase.geloEm(olek.bloco_x, olek.bloco_y));
-    olek.linhaGuia = nullptr;
-    olek.posx = c.xInicial;
-    olek.posy = olek.posyAnt = c.yInicial;
+    olek.poeNoBloco(c.blocoInicial, c.xInicial, c.yInicial);
+    olek.posyAnt = c.yInicial;
 }
 
 void aplicaRoteiro(int quadro) {

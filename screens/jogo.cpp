@@ -122,11 +122,7 @@ void restauraCheckpoint(Jogo& j, unsigned long agora) {
         olek.temEscada = escadaNaMao;
         olek.temChave = r.carrega == ITEM_CHAVE;
     }
-    olek.bloco_x = static_cast<short>(fase.encontra(r.bloco, true));
-    olek.bloco_y = static_cast<short>(fase.encontra(r.bloco, false));
-    olek.catalogo->carregaBloco(r.bloco, &fase, fase.geloEm(olek.bloco_x, olek.bloco_y));
-    olek.posx = r.x;
-    olek.posy = r.y;
+    olek.poeNoBloco(r.bloco, r.x, r.y);
     j.etapa = r.etapa;
     if (c == CHECKPOINT_TUTORIAL) j.etapaIntroTuto = IET_DESCENDO2;
 }

@@ -192,7 +192,7 @@ void textosEmJogo(Jogo& j) {
     if (olek.itemAtual >= 2 && olek.temChave && olek.mostraTextoChaveInutil) abreTexto(j, PARA_NADA, true, false);
 
     // Reading the monument: facing it with SPACE or the joystick button (not ENTER).
-    const bool leitura = key[KEY_SPACE] || (_G_temJoystick && joy[0].button[0].b);
+    const bool leitura = acaoSegurada();
     if (e <= TEXTO_PREMONUMENTO && juntoAoMonumento(olek) && olek.direcao == -1 && leitura) {
         e = TEXTO_MONUMENTO;
         abreTexto(j, PARA_T, true);

@@ -6,6 +6,7 @@
 
 #include "climbers/protagonista.h"
 #include "frame/auxiliar.h"
+#include "frame/controles.h"
 #include "frame/musica.h"
 #include "frame/som.h"
 #include "level/fase.h"
@@ -251,7 +252,7 @@ void veusDasEtapas(Jogo& j, BITMAP* alvo) {
         j.fimFadeIn = t + 3100;
     }
     // SPACE or the joystick's button cuts the phrase short; ENTER does not.
-    if (j.etapa == ET_FRASE && (t >= j.fimFadeIn || key[KEY_SPACE] || (_G_temJoystick && joy[0].button[0].b))) {
+    if (j.etapa == ET_FRASE && (t >= j.fimFadeIn || acaoSegurada())) {
         j.etapa = ET_FADEOUTFRASE;
         j.inicioFadeOut = t;
     }

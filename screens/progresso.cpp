@@ -2,9 +2,6 @@
 
 #include "level/fase.h"
 
-char _G_checkpointParaFase = NENHUM_CHECKPOINT;
-bool _G_lembraEscada2 = false;
-int _G_relogioCheckpoint = CONTAGEM_INICIAL;
 int _G_contagemRegressivaFase = CONTAGEM_INICIAL;
 bool _G_jaMostrouTextoPrimeiroItem = false;
 

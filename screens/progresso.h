@@ -1,12 +1,11 @@
-// The run progress the game screen keeps between its entries.
+// The run progress the game screen keeps between its entries: the checkpoint,
+// its countdown and the second ladder (level/progresso_corrida.h, where the map
+// reads them too), the running countdown and the first item's text.
 #ifndef VYRN_PROGRESSO_H
 #define VYRN_PROGRESSO_H
 
-const int CONTAGEM_INICIAL = 1501;  // the countdown of a new run: 25 minutes and 1 second
+#include "level/progresso_corrida.h"
 
-extern char _G_checkpointParaFase;
-extern bool _G_lembraEscada2;  // also read by Fase::refazGelos (level/)
-extern int _G_relogioCheckpoint;
 extern int _G_contagemRegressivaFase;
 extern bool _G_jaMostrouTextoPrimeiroItem;
 

@@ -1,5 +1,7 @@
 #include "screens/quadro.h"
 
+#include "frame/controles.h"
+
 namespace {
 void (*apresentacao)() = nullptr;
 }
@@ -46,9 +48,8 @@ void desenhaVeu(BITMAP* alvo, BITMAP* veu, int a) {
 }
 
 bool teclaAcao(bool aceitaEnter, bool aceitaMouse) {
-    if (key[KEY_SPACE]) return true;
+    if (acaoSegurada()) return true;
     if (aceitaEnter && key[KEY_ENTER]) return true;
-    if (_G_temJoystick && joy[0].button[0].b) return true;
     if (aceitaMouse && (mouse_b & 1)) return true;
     return false;
 }

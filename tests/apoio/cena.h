@@ -37,9 +37,7 @@ struct CenaJogo {
         const double media = bloco >= BLOCO_M3_1 && bloco <= BLOCO_M3_8 ? 0.9 : 0.0;
         const double dificil = bloco >= BLOCO_D2_1 && bloco <= BLOCO_D2_8 ? 0.9 : 0.0;
         fase.gera(0.0, media, dificil);
-        j.Olek->bloco_x = static_cast<short>(fase.encontra(bloco, true));
-        j.Olek->bloco_y = static_cast<short>(fase.encontra(bloco, false));
-        ASSERT_EQ(j.Olek->blocoAtual(), bloco);
+        ASSERT_TRUE(fase.celulaDe(bloco, j.Olek->bloco_x, j.Olek->bloco_y));
     }
 };
 

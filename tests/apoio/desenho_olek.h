@@ -36,8 +36,7 @@ protected:
         clear_to_color(tela, FUNDO);
     }
     void noBloco(short bloco) {
-        olek.bloco_x = static_cast<short>(fase.encontra(bloco, true));
-        olek.bloco_y = static_cast<short>(fase.encontra(bloco, false));
+        ASSERT_TRUE(fase.celulaDe(bloco, olek.bloco_x, olek.bloco_y));
     }
     void desenha(unsigned int agora) {
         RLG_elapsed_time = agora;

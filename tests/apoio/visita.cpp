@@ -116,11 +116,5 @@ void VisitaJogo::quadrosAte(unsigned long ate, unsigned long passo) {
 }
 
 void VisitaJogo::poeNoBloco(short bloco, double x, double y) {
-    Protagonista& olek = *j.Olek;
-    olek.bloco_x = static_cast<short>(_G_unicaFase.encontra(bloco, true));
-    olek.bloco_y = static_cast<short>(_G_unicaFase.encontra(bloco, false));
-    olek.catalogo->carregaBloco(bloco, &_G_unicaFase, _G_unicaFase.geloEm(olek.bloco_x, olek.bloco_y));
-    olek.linhaGuia = nullptr;
-    olek.posx = x;
-    olek.posy = y;
+    j.Olek->poeNoBloco(bloco, x, y);
 }

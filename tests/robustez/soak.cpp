@@ -200,12 +200,8 @@ void entrada(int quadro) {
     if (!soak.posto && j && j->Olek && emJogo(j->etapa) && j->etapa != ET_FADEIN1) {
         soak.posto = true;
         Protagonista& o = *j->Olek;
-        o.bloco_x = static_cast<short>(_G_unicaFase.encontra(soak.blocoPosto, true));
-        o.bloco_y = static_cast<short>(_G_unicaFase.encontra(soak.blocoPosto, false));
-        o.catalogo->carregaBloco(soak.blocoPosto, &_G_unicaFase, _G_unicaFase.geloEm(o.bloco_x, o.bloco_y));
-        o.linhaGuia = nullptr;
-        o.posx = soak.xPosto;
-        o.posy = o.posyAnt = soak.yPosto;
+        o.poeNoBloco(soak.blocoPosto, soak.xPosto, soak.yPosto);
+        o.posyAnt = soak.yPosto;
         o.estado = ESTADO_CAINDO;
         o.proximoBloco = PROXIMO_NENHUM;
         ++soak.blocosPostos;

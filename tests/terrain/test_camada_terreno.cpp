@@ -46,9 +46,8 @@ bool mapaCom(short bloco) {
         for (double m : {0.1, 0.5, 0.9})
             for (double d : {0.1, 0.9}) {
                 _G_unicaFase.gera(f, m, d);
-                if (_G_unicaFase.blocoEm(_G_unicaFase.encontra(bloco, true), _G_unicaFase.encontra(bloco, false)) ==
-                    bloco)
-                    return true;
+                short coluna, linha;
+                if (_G_unicaFase.celulaDe(bloco, coluna, linha)) return true;
             }
     return false;
 }
@@ -127,13 +126,11 @@ private:
         fase.escada2Usada = e.escada2Usada;
         fase.escada2Disponivel = !e.escada2Usada;
         Protagonista& o = olek();
-        o.bloco_x = static_cast<short>(fase.encontra(b, true));
-        o.bloco_y = static_cast<short>(fase.encontra(b, false));
-        if (!e.carregaGelo) fase.apagaGeloEm(o.bloco_x, o.bloco_y);
-        cat().carregaBloco(b, &fase, e.carregaGelo);
-        o.linhaGuia = nullptr;
-        o.posx = 200;
-        o.posy = 20;
+        // A block no map places (17, 18) is drawn in the first cell, 0, 0.
+        short coluna, linha;
+        fase.celulaDe(b, coluna, linha);
+        fase.temGelo[coluna][linha] = e.carregaGelo;
+        o.poeNoBloco(b, 200, 20);
         o.estado = ESTADO_CAINDO;
         o.morreu = false;
         o.emEspinhos = false;
