@@ -845,14 +845,16 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 43 BLOCO_D1_1 -- the monument on its shelf under a lumpy dome with a hanging spur; the shelf's lip
-    // juts over the shaft back down to 45, whose walls bulge and pinch on the way down
+    // juts over the shaft back down to 45, whose walls bulge and pinch on the way down. The shelf's back
+    // wall runs on 21 px under the shelf's floor from its foot, so its end lies too far from the floor's
+    // end for any hold on it to let him down onto the shelf behind the monument's door (x 87)
     {{
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{20, 146}, {34, 143}, {58, 144}, {80, 145}, {104, 144}, {122, 147}, {140, 146}, {150, 148}, {164, 151}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
           {{164, 151}, {147, 158}, {136, 174}, {146, 196}, {162, 214}, {170, 228}, {160, 252}, {172, 278}, {174, 289},
            {145, 308}}},
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{14, 80}, {11, 94}, {17, 112}, {20, 146}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{14, 80}, {11, 94}, {17, 112}, {20, 146}, {41, 147}}},
          {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{4, 86}, {24, 86}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{300, 160}, {305, 176}, {298, 190}, {294, 202}, {284, 228}, {289, 244}, {300, 256}, {314, 277}, {314, 301},
