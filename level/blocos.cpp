@@ -1061,13 +1061,16 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      SEM_MANCHA},
     // 50 BLOCO_D1_8 -- the ice lid over a pit under a hanging rock tooth, broken with the axe from the pit's
     // east wall, which falls away below in an undercut; then across the pit's broken floor and out by the
-    // uneven west wall
+    // uneven west wall. The west floor's lip runs level with the lid (y 183) for its last 8 px: from the
+    // west wall below, the lip is then as near overhead as the lid and, listed before it, is the floor
+    // he climbs out onto, whether the lid is there or not
     {{
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{226, 170}, {262, 186}, {300, 200}, {334, 216}, {369, 229}, {386, 227}, {398, 229}, {401, 229}, {461, 231}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{112, 280}, {134, 279}, {154, 290}, {166, 286}, {192, 282}, {218, 281}, {232, 287}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 124}, {0, 125}, {40, 140}, {80, 165}, {98, 172}, {114, 183}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
+          {{-20, 124}, {0, 125}, {40, 140}, {80, 165}, {96, 175}, {106, 183}, {114, 183}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
           {{114, 183}, {108, 196}, {112, 210}, {106, 222}, {114, 244}, {106, 266}, {112, 280}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
@@ -1085,10 +1088,10 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {184, 52}, {172, 70}, {160, 78}, {148, 72}, {134, 56}, {120, 50}, {80, 52}, {40, 58}, {0, 60}, {-20, 60},
            {-30, 60}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{-30, 124}, {-20, 124}, {0, 125}, {40, 140}, {80, 165}, {98, 172}, {114, 183}, {108, 196}, {112, 210},
-           {106, 222}, {114, 244}, {106, 266}, {112, 280}, {134, 279}, {154, 290}, {166, 286}, {192, 282}, {218, 281},
-           {232, 287}, {230, 277}, {237, 266}, {247, 240}, {234, 212}, {223, 186}, {226, 170}, {262, 186}, {300, 200},
-           {334, 216}, {369, 229}, {386, 227}, {398, 229}, {401, 229}, {461, 231}, {461, 330}, {-30, 330}}},
+          {{-30, 124}, {-20, 124}, {0, 125}, {40, 140}, {80, 165}, {96, 175}, {106, 183}, {114, 183}, {108, 196},
+           {112, 210}, {106, 222}, {114, 244}, {106, 266}, {112, 280}, {134, 279}, {154, 290}, {166, 286}, {192, 282},
+           {218, 281}, {232, 287}, {230, 277}, {237, 266}, {247, 240}, {234, 212}, {223, 186}, {226, 170}, {262, 186},
+           {300, 200}, {334, 216}, {369, 229}, {386, 227}, {398, 229}, {401, 229}, {461, 231}, {461, 330}, {-30, 330}}},
      },
      SEM_MANCHA},
     // 51 BLOCO_D1_9
