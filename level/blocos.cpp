@@ -1193,14 +1193,18 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {402, 330}, {402, -30}}},
      },
      SEM_MANCHA},
-    // 54 BLOCO_D2_3 -- the monument hall: a beam over a death pit between the slope and the monument
+    // 54 BLOCO_D2_3 -- the monument hall: a beam over a death pit between the slope and the monument.
+    // The slope's foot and the beam's east end lie level at y 236 for 10 px and 16 px beside their joint:
+    // from the pit's east wall under the foot the slope is then as near overhead as the beam and, listed
+    // before it, is the floor he climbs back onto
     {{
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{250, 236}, {300, 200}, {350, 140}, {400, 98}, {420, 98}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
+          {{250, 236}, {260, 236}, {300, 200}, {350, 140}, {400, 98}, {420, 98}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
           {{150, 62}, {178, 58}, {196, 50}, {220, 50}, {252, 46}, {270, 50}, {300, 44}, {338, 44}, {360, 38},
            {400, 40}, {420, 40}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{250, 236}, {247, 260}, {244, 280}}},
-         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{190, 240}, {220, 240}, {250, 236}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{190, 240}, {234, 236}, {250, 236}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{30, 242}, {100, 240}, {154, 239}, {190, 240}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{40, 150}, {36, 200}, {30, 242}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
@@ -1213,11 +1217,11 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{20, 250}, {24, 196}, {30, 144}, {82, 110}, {142, 54}, {218, 42}, {300, 36}, {400, 32}, {430, 32},
            {430, 106}, {404, 106}, {356, 148}, {306, 206}, {256, 244}, {252, 298}, {190, 298}, {184, 250}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{430, 98}, {420, 98}, {400, 98}, {350, 140}, {300, 200}, {250, 236}, {247, 260}, {244, 280}, {243, 290},
-           {197, 290}, {194, 270}, {190, 240}, {154, 239}, {100, 240}, {30, 242}, {36, 200}, {40, 150}, {62, 132},
-           {76, 130}, {90, 120}, {112, 92}, {124, 88}, {150, 62}, {178, 58}, {196, 50}, {220, 50}, {252, 46},
-           {270, 50}, {300, 44}, {338, 44}, {360, 38}, {400, 40}, {420, 40}, {430, 40}, {430, -30}, {-30, -30},
-           {-30, 330}, {430, 330}}},
+          {{430, 98}, {420, 98}, {400, 98}, {350, 140}, {300, 200}, {260, 236}, {250, 236}, {247, 260},
+           {244, 280}, {243, 290}, {197, 290}, {194, 270}, {190, 240}, {154, 239}, {100, 240}, {30, 242}, {36, 200},
+           {40, 150}, {62, 132}, {76, 130}, {90, 120}, {112, 92}, {124, 88}, {150, 62}, {178, 58}, {196, 50},
+           {220, 50}, {252, 46}, {270, 50}, {300, 44}, {338, 44}, {360, 38}, {400, 40}, {420, 40}, {430, 40},
+           {430, -30}, {-30, -30}, {-30, 330}, {430, 330}}},
      },
      SEM_MANCHA},
     // 55 BLOCO_D2_4 -- the ice ledge in the chimney, broken with the axe from the wall; the long drop beside it
