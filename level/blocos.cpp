@@ -1319,11 +1319,13 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {214, 111}, {200, 114}, {170, 124}, {128, 150}, {100, 182}, {80, 197}, {56, 200}, {30, 194}, {0, 190}}},
      },
      SEM_MANCHA},
-    // 58 BLOCO_D2_7 -- the ice ledge in the shaft, broken with the axe from the wall beside it
+    // 58 BLOCO_D2_7 -- the ice ledge in the shaft, broken with the axe from the wall beside it. The
+    // shaft's east wall gives out at y 184, 4 px under the ledge and 8 px above the cave's roof: no hold
+    // on it lies low enough under the ledge to climb over onto the ledge's far end
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
           {{64, -30}, {64, 0}, {60, 60}, {50, 120}, {42, 176}, {44, 240}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{96, -30}, {96, 0}, {100, 80}, {97, 176}, {98, 192}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{96, -30}, {96, 0}, {100, 80}, {97, 176}, {97.5, 184}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
           {{98, 192}, {126, 190}, {160, 176}, {184, 172}, {220, 150}, {250, 140}, {290, 110}, {318, 102}, {350, 76},
            {372, 72}, {394, 60}}},
@@ -1347,10 +1349,10 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {140, 247}, {178, 245}, {220, 250}, {256, 247}, {290, 244}, {318, 248}, {340, 246}, {344, 280},
            {344, 300}, {344, 330}, {-30, 330}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{96, -30}, {96, 0}, {100, 80}, {97, 176}, {98, 192}, {126, 190}, {160, 176}, {184, 172}, {220, 150},
-           {250, 140}, {290, 110}, {318, 102}, {350, 76}, {372, 72}, {394, 60}, {392, 90}, {390, 116}, {370, 118},
-           {366, 145}, {368, 170}, {336, 172}, {338, 210}, {340, 246}, {372, 262}, {372, 330}, {430, 330},
-           {430, -30}}},
+          {{96, -30}, {96, 0}, {100, 80}, {97, 176}, {97.5, 184}, {98, 192}, {126, 190}, {160, 176}, {184, 172},
+           {220, 150}, {250, 140}, {290, 110}, {318, 102}, {350, 76}, {372, 72}, {394, 60}, {392, 90}, {390, 116},
+           {370, 118}, {366, 145}, {368, 170}, {336, 172}, {338, 210}, {340, 246}, {372, 262}, {372, 330},
+           {430, 330}, {430, -30}}},
      },
      SEM_MANCHA},
     // 59 BLOCO_D2_8 -- the key in a low grotto behind the false wall, under a roof that comes down over it
