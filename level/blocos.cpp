@@ -1357,7 +1357,9 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      SEM_MANCHA},
     // 59 BLOCO_D2_8 -- the key in a low grotto behind the false wall, under a roof that comes down over it
     // from a high alcove in the west wall: down the chimney's stepped ledges, over the beam by the death pit
-    // and back up the same way
+    // and back up the same way. The beam and the floor east of it lie level at y 250: from the pit's
+    // short east wall under their joint the floor is then as near overhead as the beam and, listed
+    // before it, is the floor he climbs onto
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{344, -30}, {344, 0}, {347, 60}, {346, 120}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{372, 40}, {374, 90}}},
@@ -1366,13 +1368,13 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{356, 92}, {362, 118}, {354, 150}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{336, 152}, {354, 150}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{336, 152}, {341, 182}, {333, 214}, {334, 250}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{290, 252}, {334, 250}}},
-         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{230, 250}, {290, 252}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{290, 250}, {334, 250}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{230, 250}, {290, 250}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{56, 260}, {78, 259}, {90, 261}, {120, 255}, {170, 251}, {230, 250}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{230, 250}, {232, 275}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{232, 275}, {250, 276}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, 252}, {286, 268}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, 250}, {286, 268}}},
          {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{218, 292}, {302, 292}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{50, 170}, {54, 186}, {45, 214}, {56, 260}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{20, 172}, {50, 170}}},
@@ -1390,9 +1392,9 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{344, -30}, {344, 0}, {347, 60}, {346, 120}, {322, 146}, {300, 160}, {276, 154}, {258, 176}, {228, 150},
            {190, 137}, {144, 137}, {118, 174}, {100, 184}, {78, 174}, {60, 140}, {48, 108}, {30, 95}, {16, 98},
            {11, 116}, {15, 148}, {20, 172}, {50, 170}, {54, 186}, {45, 214}, {56, 260}, {78, 259}, {90, 261},
-           {120, 255}, {170, 251}, {230, 250}, {232, 275}, {250, 276}, {248, 296}, {294, 296}, {286, 268}, {290, 252},
-           {334, 250}, {333, 214}, {341, 182}, {336, 152}, {354, 150}, {362, 118}, {356, 92}, {374, 90}, {372, 40},
-           {372, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, -30}}},
+           {120, 255}, {170, 251}, {230, 250}, {232, 275}, {250, 276}, {248, 296}, {294, 296}, {286, 268}, {290, 250},
+           {334, 250}, {333, 214}, {341, 182}, {336, 152}, {354, 150}, {362, 118}, {356, 92}, {374, 90},
+           {372, 40}, {372, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, -30}}},
      },
      SEM_MANCHA},
     // 60 BLOCO_E_1
