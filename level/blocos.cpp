@@ -864,14 +864,16 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      },
      SEM_MANCHA},
     // 43 BLOCO_D1_1 -- the monument on its shelf under a lumpy dome with a hanging spur; the shelf's lip
-    // juts over the shaft back down to 45, whose walls bulge and pinch on the way down
+    // juts over the shaft back down to 45, whose walls bulge and pinch on the way down. The shelf's back
+    // wall runs on 21 px under the shelf's floor from its foot, so its end lies too far from the floor's
+    // end for any hold on it to let him down onto the shelf behind the monument's door (x 87)
     {{
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{20, 146}, {34, 143}, {58, 144}, {80, 145}, {104, 144}, {122, 147}, {140, 146}, {150, 148}, {164, 151}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
           {{164, 151}, {147, 158}, {136, 174}, {146, 196}, {162, 214}, {170, 228}, {160, 252}, {172, 278}, {174, 289},
            {145, 308}}},
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{14, 80}, {11, 94}, {17, 112}, {20, 146}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{14, 80}, {11, 94}, {17, 112}, {20, 146}, {41, 147}}},
          {LC_TIPO_OBSTETO, CONDICAO_SEMPRE, false, 0, {{4, 86}, {24, 86}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{300, 160}, {305, 176}, {298, 190}, {294, 202}, {284, 228}, {289, 244}, {300, 256}, {314, 277}, {314, 301},
@@ -1078,13 +1080,16 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      SEM_MANCHA},
     // 50 BLOCO_D1_8 -- the ice lid over a pit under a hanging rock tooth, broken with the axe from the pit's
     // east wall, which falls away below in an undercut; then across the pit's broken floor and out by the
-    // uneven west wall
+    // uneven west wall. The west floor's lip runs level with the lid (y 183) for its last 8 px: from the
+    // west wall below, the lip is then as near overhead as the lid and, listed before it, is the floor
+    // he climbs out onto, whether the lid is there or not
     {{
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{226, 170}, {262, 186}, {300, 200}, {334, 216}, {369, 229}, {386, 227}, {398, 229}, {401, 229}, {461, 231}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{112, 280}, {134, 279}, {154, 290}, {166, 286}, {192, 282}, {218, 281}, {232, 287}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{-20, 124}, {0, 125}, {40, 140}, {80, 165}, {98, 172}, {114, 183}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
+          {{-20, 124}, {0, 125}, {40, 140}, {80, 165}, {96, 175}, {106, 183}, {114, 183}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
           {{114, 183}, {108, 196}, {112, 210}, {106, 222}, {114, 244}, {106, 266}, {112, 280}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
@@ -1102,10 +1107,10 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {184, 52}, {172, 70}, {160, 78}, {148, 72}, {134, 56}, {120, 50}, {80, 52}, {40, 58}, {0, 60}, {-20, 60},
            {-30, 60}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{-30, 124}, {-20, 124}, {0, 125}, {40, 140}, {80, 165}, {98, 172}, {114, 183}, {108, 196}, {112, 210},
-           {106, 222}, {114, 244}, {106, 266}, {112, 280}, {134, 279}, {154, 290}, {166, 286}, {192, 282}, {218, 281},
-           {232, 287}, {230, 277}, {237, 266}, {247, 240}, {234, 212}, {223, 186}, {226, 170}, {262, 186}, {300, 200},
-           {334, 216}, {369, 229}, {386, 227}, {398, 229}, {401, 229}, {461, 231}, {461, 330}, {-30, 330}}},
+          {{-30, 124}, {-20, 124}, {0, 125}, {40, 140}, {80, 165}, {96, 175}, {106, 183}, {114, 183}, {108, 196},
+           {112, 210}, {106, 222}, {114, 244}, {106, 266}, {112, 280}, {134, 279}, {154, 290}, {166, 286}, {192, 282},
+           {218, 281}, {232, 287}, {230, 277}, {237, 266}, {247, 240}, {234, 212}, {223, 186}, {226, 170}, {262, 186},
+           {300, 200}, {334, 216}, {369, 229}, {386, 227}, {398, 229}, {401, 229}, {461, 231}, {461, 330}, {-30, 330}}},
      },
      SEM_MANCHA},
     // 51 BLOCO_D1_9
@@ -1207,14 +1212,18 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {402, 330}, {402, -30}}},
      },
      SEM_MANCHA},
-    // 54 BLOCO_D2_3 -- the monument hall: a beam over a death pit between the slope and the monument
+    // 54 BLOCO_D2_3 -- the monument hall: a beam over a death pit between the slope and the monument.
+    // The slope's foot and the beam's east end lie level at y 236 for 10 px and 16 px beside their joint:
+    // from the pit's east wall under the foot the slope is then as near overhead as the beam and, listed
+    // before it, is the floor he climbs back onto
     {{
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{250, 236}, {300, 200}, {350, 140}, {400, 98}, {420, 98}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
+          {{250, 236}, {260, 236}, {300, 200}, {350, 140}, {400, 98}, {420, 98}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
           {{150, 62}, {178, 58}, {196, 50}, {220, 50}, {252, 46}, {270, 50}, {300, 44}, {338, 44}, {360, 38},
            {400, 40}, {420, 40}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{250, 236}, {247, 260}, {244, 280}}},
-         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{190, 240}, {220, 240}, {250, 236}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{190, 240}, {234, 236}, {250, 236}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{30, 242}, {100, 240}, {154, 239}, {190, 240}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, true, 0, {{40, 150}, {36, 200}, {30, 242}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
@@ -1227,11 +1236,11 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{20, 250}, {24, 196}, {30, 144}, {82, 110}, {142, 54}, {218, 42}, {300, 36}, {400, 32}, {430, 32},
            {430, 106}, {404, 106}, {356, 148}, {306, 206}, {256, 244}, {252, 298}, {190, 298}, {184, 250}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{430, 98}, {420, 98}, {400, 98}, {350, 140}, {300, 200}, {250, 236}, {247, 260}, {244, 280}, {243, 290},
-           {197, 290}, {194, 270}, {190, 240}, {154, 239}, {100, 240}, {30, 242}, {36, 200}, {40, 150}, {62, 132},
-           {76, 130}, {90, 120}, {112, 92}, {124, 88}, {150, 62}, {178, 58}, {196, 50}, {220, 50}, {252, 46},
-           {270, 50}, {300, 44}, {338, 44}, {360, 38}, {400, 40}, {420, 40}, {430, 40}, {430, -30}, {-30, -30},
-           {-30, 330}, {430, 330}}},
+          {{430, 98}, {420, 98}, {400, 98}, {350, 140}, {300, 200}, {260, 236}, {250, 236}, {247, 260},
+           {244, 280}, {243, 290}, {197, 290}, {194, 270}, {190, 240}, {154, 239}, {100, 240}, {30, 242}, {36, 200},
+           {40, 150}, {62, 132}, {76, 130}, {90, 120}, {112, 92}, {124, 88}, {150, 62}, {178, 58}, {196, 50},
+           {220, 50}, {252, 46}, {270, 50}, {300, 44}, {338, 44}, {360, 38}, {400, 40}, {420, 40}, {430, 40},
+           {430, -30}, {-30, -30}, {-30, 330}, {430, 330}}},
      },
      SEM_MANCHA},
     // 55 BLOCO_D2_4 -- the ice ledge in the chimney, broken with the axe from the wall; the long drop beside it
@@ -1329,11 +1338,13 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {214, 111}, {200, 114}, {170, 124}, {128, 150}, {100, 182}, {80, 197}, {56, 200}, {30, 194}, {0, 190}}},
      },
      SEM_MANCHA},
-    // 58 BLOCO_D2_7 -- the ice ledge in the shaft, broken with the axe from the wall beside it
+    // 58 BLOCO_D2_7 -- the ice ledge in the shaft, broken with the axe from the wall beside it. The
+    // shaft's east wall gives out at y 184, 4 px under the ledge and 8 px above the cave's roof: no hold
+    // on it lies low enough under the ledge to climb over onto the ledge's far end
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
           {{64, -30}, {64, 0}, {60, 60}, {50, 120}, {42, 176}, {44, 240}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{96, -30}, {96, 0}, {100, 80}, {97, 176}, {98, 192}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{96, -30}, {96, 0}, {100, 80}, {97, 176}, {97.5, 184}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
           {{98, 192}, {126, 190}, {160, 176}, {184, 172}, {220, 150}, {250, 140}, {290, 110}, {318, 102}, {350, 76},
            {372, 72}, {394, 60}}},
@@ -1357,15 +1368,17 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {140, 247}, {178, 245}, {220, 250}, {256, 247}, {290, 244}, {318, 248}, {340, 246}, {344, 280},
            {344, 300}, {344, 330}, {-30, 330}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{96, -30}, {96, 0}, {100, 80}, {97, 176}, {98, 192}, {126, 190}, {160, 176}, {184, 172}, {220, 150},
-           {250, 140}, {290, 110}, {318, 102}, {350, 76}, {372, 72}, {394, 60}, {392, 90}, {390, 116}, {370, 118},
-           {366, 145}, {368, 170}, {336, 172}, {338, 210}, {340, 246}, {372, 262}, {372, 330}, {430, 330},
-           {430, -30}}},
+          {{96, -30}, {96, 0}, {100, 80}, {97, 176}, {97.5, 184}, {98, 192}, {126, 190}, {160, 176}, {184, 172},
+           {220, 150}, {250, 140}, {290, 110}, {318, 102}, {350, 76}, {372, 72}, {394, 60}, {392, 90}, {390, 116},
+           {370, 118}, {366, 145}, {368, 170}, {336, 172}, {338, 210}, {340, 246}, {372, 262}, {372, 330},
+           {430, 330}, {430, -30}}},
      },
      SEM_MANCHA},
     // 59 BLOCO_D2_8 -- the key in a low grotto behind the false wall, under a roof that comes down over it
     // from a high alcove in the west wall: down the chimney's stepped ledges, over the beam by the death pit
-    // and back up the same way
+    // and back up the same way. The beam and the floor east of it lie level at y 250: from the pit's
+    // short east wall under their joint the floor is then as near overhead as the beam and, listed
+    // before it, is the floor he climbs onto
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{344, -30}, {344, 0}, {347, 60}, {346, 120}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{372, 40}, {374, 90}}},
@@ -1374,13 +1387,13 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{356, 92}, {362, 118}, {354, 150}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{336, 152}, {354, 150}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{336, 152}, {341, 182}, {333, 214}, {334, 250}}},
-         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{290, 252}, {334, 250}}},
-         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{230, 250}, {290, 252}}},
+         {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{290, 250}, {334, 250}}},
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{230, 250}, {290, 250}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0,
           {{56, 260}, {78, 259}, {90, 261}, {120, 255}, {170, 251}, {230, 250}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{230, 250}, {232, 275}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{232, 275}, {250, 276}}},
-         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, 252}, {286, 268}}},
+         {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, 250}, {286, 268}}},
          {LC_TIPO_MORTE, CONDICAO_SEMPRE, false, 0, {{218, 292}, {302, 292}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{50, 170}, {54, 186}, {45, 214}, {56, 260}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{20, 172}, {50, 170}}},
@@ -1398,9 +1411,9 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
           {{344, -30}, {344, 0}, {347, 60}, {346, 120}, {322, 146}, {300, 160}, {276, 154}, {258, 176}, {228, 150},
            {190, 137}, {144, 137}, {118, 174}, {100, 184}, {78, 174}, {60, 140}, {48, 108}, {30, 95}, {16, 98},
            {11, 116}, {15, 148}, {20, 172}, {50, 170}, {54, 186}, {45, 214}, {56, 260}, {78, 259}, {90, 261},
-           {120, 255}, {170, 251}, {230, 250}, {232, 275}, {250, 276}, {248, 296}, {294, 296}, {286, 268}, {290, 252},
-           {334, 250}, {333, 214}, {341, 182}, {336, 152}, {354, 150}, {362, 118}, {356, 92}, {374, 90}, {372, 40},
-           {372, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, -30}}},
+           {120, 255}, {170, 251}, {230, 250}, {232, 275}, {250, 276}, {248, 296}, {294, 296}, {286, 268}, {290, 250},
+           {334, 250}, {333, 214}, {341, 182}, {336, 152}, {354, 150}, {362, 118}, {356, 92}, {374, 90},
+           {372, 40}, {372, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, -30}}},
      },
      SEM_MANCHA},
     // 60 BLOCO_E_1
