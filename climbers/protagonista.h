@@ -6,7 +6,7 @@
 // Files: protagonista.cpp (record, construction, controls), protagonista_motor.cpp
 // (atualizaMotor and one handler per state), protagonista_colisao.cpp
 // (testaColisoes), protagonista_itens.cpp (items, ice, false walls, mudaBloco),
-// protagonista_desenho.cpp and efeitos*.cpp (desenha, gauges and effects).
+// protagonista_desenho.cpp and efeitos.cpp (desenha, gauges and effects).
 #ifndef VYRN_PROTAGONISTA_H
 #define VYRN_PROTAGONISTA_H
 
@@ -173,12 +173,12 @@ public:
     // Performs a pending block change; false when none is pending (protagonista_itens.cpp).
     bool mudaBloco();
 
-    // Drawing, gauges and effects (protagonista_desenho.cpp, efeitos*.cpp).
+    // Drawing, gauges and effects (protagonista_desenho.cpp, efeitos.cpp).
     void desenha(BITMAP* contexto);
     void atualizaPosicaoStamina();
     void desenha_stamina(BITMAP* contexto);
     void desenha_trocaItem(BITMAP* contexto);
-    void desenha_snowhardhit(BITMAP* contexto, bool um);
+    void desenha_snowhardhit(BITMAP* contexto, bool um);  // um changes nothing; the drawing passes true
     void desenha_snowpiolet(BITMAP* contexto);
     void desenha_deathblood(BITMAP* contexto);
     void desenha_equilibrio(BITMAP* contexto);

@@ -1,6 +1,7 @@
 #include "frame/main.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <ctime>
 #include <string>
 
@@ -100,14 +101,11 @@ void fecha_tudo() {
     unload_datafile(_G_dados);
     _G_dados = nullptr;
     salvaConfig();
-    avalancheMP3.parar();
-    windMP3.parar();
-    deathMP3.parar();
-    heroiMP3.parar();
-    almp3_destroy_mp3stream(avalancheMP3.mp3);
-    almp3_destroy_mp3stream(windMP3.mp3);
-    almp3_destroy_mp3stream(deathMP3.mp3);
-    almp3_destroy_mp3stream(heroiMP3.mp3);
+    // Each music stops, then goes with its packed file.
+    for (musicaMP3* m : {&avalancheMP3, &windMP3, &deathMP3, &heroiMP3}) {
+        m->parar();
+        m->destruir();
+    }
     destroy_bitmap(_G_bufferTela);
     _G_bufferTela = nullptr;
     allegro_exit();

@@ -31,7 +31,7 @@ std::vector<std::string> verificaLinha(const LinhaTabelaBlocos& linha, const std
 // Limits the rows are held to.
 const short REGRA_MAX_LINHAS = CATALOGO_MAX_LINHAS;        // the catalogue's line slots
 const short REGRA_MAX_POLIGONOS = CATALOGO_MAX_POLIGONOS;  // its polygon slots
-const int REGRA_MAX_PONTOS = 132;  // the points one block load allocates, at most
+const int REGRA_MAX_PONTOS = 132;  // the most points a row yields in any state: the table's own bound
 const double REGRA_X_MIN = -100, REGRA_X_MAX = 500;
 const double REGRA_Y_MIN = -100, REGRA_Y_MAX = 402;
 

@@ -137,8 +137,9 @@ void desenhaCenaJogo(Jogo& j, BITMAP* alvo, unsigned long agora) {
         if (bloco == BLOCO_D1_9) cat.desenhaDetritos(alvo, 159.0);
     }
 
-    // What a later visit finds: the little flag once the key has been
-    // brought to block 59, the bottle once the ladder has reached block 39.
+    // What a later visit finds: the little flag in the keys' blocks (59 and
+    // 49) once a checkpoint of the final part has been raised, the bottle in
+    // block 32 once one beyond block 39's (the ladder's) has.
     if (_G_checkpointParaFase > CHECKPOINT_DIFICIL2_C && (bloco == BLOCO_D2_8 || bloco == BLOCO_D1_7)) {
         if (agora - j.cronometroDelta > 119) {
             ++j.frameDelta;

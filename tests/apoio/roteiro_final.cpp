@@ -32,8 +32,7 @@ std::vector<Trecho> daGaleriaDe61AoPocoEsquerdo() {
          [](Protagonista& p) { return emPe(p) && p.posx < 179 && p.posy < 130; }, 70 * 20},
     };
 }
-std::vector<Trecho> doPocoAoFundoDe66(Fase& f) {
-    (void)f;
+std::vector<Trecho> doPocoAoFundoDe66() {
     return {
         {"lowered onto the shaft's left wall", desceDaBorda, agarradoNaParede, 70 * 5},
         {"down the shaft to the slot of 63",
@@ -276,7 +275,7 @@ void rotaFinal(Rota& r, char checkpoint) {
             grupos.push_back(pelaParedeDireitaAte61());
             grupos.push_back(daGaleriaDe61AoPocoEsquerdo());
         }
-        grupos.push_back(doPocoAoFundoDe66(f));
+        grupos.push_back(doPocoAoFundoDe66());
         grupos.push_back(daPrateleiraAoFundoDe66());
     }
     grupos.push_back(doFundoDe66AoCompanheiro(f));
