@@ -1503,7 +1503,10 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{392, 40}, {390, 88}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{320, 146}, {318, 190}, {320, 232}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{290, 146}, {320, 146}}},
-         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{208, 149}, {250, 154}, {288, 146}}},
+         // The long beam's ends rest a little above the floors they leave, so
+         // that a climber on the pit's faces under them, at the top, reaches
+         // for the floor's edge and not for the beam's far end.
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{208, 144}, {250, 154}, {288, 143}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, 146}, {296, 176}, {302, 208}, {298, 236}}},
          {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0,
           {{76, 262}, {122, 270}, {168, 264}, {220, 264}, {258, 271}, {300, 265}}},
