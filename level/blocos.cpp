@@ -38,9 +38,8 @@
 //
 // The hard parts and the final part. Into block 60 only through the key gaps:
 // a left wall at x 175 and a right wall at 238.5 run down across the bottom of
-// 56 (whose wall meets the edge at 239) and 45 (238.06) into 60; the left
-// wall ends at the root of 60's ice ledge, the right one runs on through 60
-// and 61 (at x 239 below 60); the rock is closed
+// 56 (whose wall meets the edge at 239) and 45 (238.06) into 60, and on
+// through 60 and 61 (the right wall at 239 below 60); the rock is closed
 // right of 60, right of 61, left of 49, 58 and 59, and
 // between 59 and 64. Inside the first hard part: 44/47 a left wall at x 136
 // and a right wall at x 330; 47/48 a ceiling at y 76 over a floor at y 122;
@@ -57,10 +56,8 @@
 // x 64 and a right wall at x 96; 58/59 a left wall at x 344, open to x 372.
 //
 // The final part (60-73). Its top continues the key gaps of 45 and 56: a
-// left wall at x 175 comes down to the ice ledge of 60 and ends at its root
-// (under the ledge the shaft's west face gives no hold, in 60 nor in the top
-// 26 px of 61), and a right wall at x 238.5 runs down through 60 into 61,
-// where a beam at y 122 catches whoever falls from the ice ledge; the
+// left wall at x 175 and a right wall at x 238.5 run down through 60 into 61,
+// where a beam at y 122 catches whoever falls from the ice ledge of 60; the
 // shaft goes on through 61's bottom (walls at x 176 and 228) into 63, whose
 // left wall gives out over a gallery floor at y 285; that floor ends at a
 // slot (x 190-226) over the ice floor of 66. The way on from 66's lower cave
@@ -1419,12 +1416,11 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {372, 40}, {372, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, -30}}},
      },
      SEM_MANCHA},
-    // 60 BLOCO_E_1 -- the shaft under the key gaps, the ice ledge jutting from
-    // its west wall. That wall ends at the ledge's root: below it the west face
-    // gives no hold, so nobody climbs up from under the ledge onto it.
+    // 60 BLOCO_E_1
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
-          {{175, -30}, {175, 0}, {175, 20}, {172, 46}, {166, 70}, {161, 96}, {165, 124}, {173, 150}, {173, 170}}},
+          {{175, -30}, {175, 0}, {175, 20}, {172, 46}, {166, 70}, {161, 96}, {165, 124}, {173, 150}, {173, 170},
+           {168, 196}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{238.5, -30}, {238.5, 0}, {236, 28}, {242, 58}, {250, 90}, {247, 120}, {240, 148}, {238, 180}, {245, 212},
            {251, 240}, {245, 270}, {239, 300}, {239, 330}}},
@@ -1446,9 +1442,7 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
     // into a tall cleft, and the beam across the hole catches whoever falls
     // from the ice ledge above.
     {{
-         // The west lip's face holds only from 26 px below the top edge:
-         // climbing it he falls off before he could reach the ice ledge of 60.
-         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{173, 26}, {168, 52}, {166, 80}}},
+         {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{175, -30}, {175, 0}, {173, 26}, {168, 52}, {166, 80}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
           {{22, 124}, {34, 98}, {58, 84}, {76, 90}, {96, 70}, {122, 64}, {138, 74}, {154, 70}, {166, 80}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{22, 124}, {14, 146}, {26, 168}}},
