@@ -1416,11 +1416,14 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {372, 40}, {372, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, -30}}},
      },
      SEM_MANCHA},
-    // 60 BLOCO_E_1
+    // 60 BLOCO_E_1 -- the key gaps' shaft, the ice ledge jutting from its
+    // west wall; under the ledge the wall is cut back at once, so that
+    // climbing up from below he comes out beside the ledge's root and steps
+    // onto it there, never over the ledge to its far end.
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
           {{175, -30}, {175, 0}, {175, 20}, {172, 46}, {166, 70}, {161, 96}, {165, 124}, {173, 150}, {173, 170},
-           {168, 196}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}}},
+           {158, 175}, {156, 186}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{238.5, -30}, {238.5, 0}, {236, 28}, {242, 58}, {250, 90}, {247, 120}, {240, 148}, {238, 180}, {245, 212},
            {251, 240}, {245, 270}, {239, 300}, {239, 330}}},
@@ -1430,7 +1433,8 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {146, 100}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{175, -30}, {175, 0}, {175, 20}, {172, 46}, {166, 70}, {161, 96}, {165, 124}, {173, 150}, {173, 170},
-           {168, 196}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}, {-30, 330}, {-30, -30}}},
+           {158, 175}, {156, 186}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}, {-30, 330},
+           {-30, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{238.5, -30}, {430, -30}, {430, 330}, {239, 330}, {239, 300}, {245, 270}, {251, 240}, {245, 212}, {238, 180},
            {240, 148}, {247, 120}, {250, 90}, {242, 58}, {236, 28}, {238.5, 0}}},
