@@ -1593,12 +1593,15 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      SEM_MANCHA},
     // 66 BLOCO_E_7 -- the ice floor at the foot of the funnel from 63's slot,
     // the ladder's shelf under it, the passage from 65 over the lower cave,
-    // and the hole down into 71.
+    // and the hole down into 71. The funnel's east wall tucks in under the
+    // ice floor's end, so that climbing it up from the shelf he comes out
+    // beside that end and steps onto the ice there, never over the ice to
+    // its far end.
     {{
          {LC_TIPO_GELO2, CONDICAO_GELO, false, 0, {{179, 83}, {247, 83}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{190, 30}, {186, 56}, {179, 83}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
-          {{230, 30}, {236, 56}, {247, 83}, {256, 110}, {262, 138}}},
+          {{230, 30}, {236, 56}, {247, 80}, {260, 88}, {258, 110}, {262, 138}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{168, 139}, {212, 139}, {250, 139}, {262, 138}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{168, 139}, {169, 175}, {172, 212}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
@@ -1614,14 +1617,14 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {-30, 184}, {-30, 110}, {40, 116}, {80, 120}, {118, 110}, {160, 86}, {176, 60}, {180, 20}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{-30, -30}, {190, -30}, {190, 0}, {188, 14}, {190, 30}, {186, 56}, {179, 83}, {160, 94},
-           {120, 118}, {80, 126}, {40, 122}, {0, 118}, {-30, 118}}},
+           {120, 118}, {80, 126}, {40, 122}, {0, 118}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{226, -30}, {226, 0}, {228, 14}, {230, 30}, {236, 56}, {247, 83}, {256, 110}, {262, 138}, {250, 139},
+          {{226, -30}, {226, 0}, {228, 14}, {230, 30}, {236, 56}, {247, 80}, {260, 88}, {258, 110}, {262, 138}, {250, 139},
            {212, 139}, {168, 139}, {169, 175}, {172, 212}, {196, 196}, {232, 184}, {270, 188}, {306, 178},
            {340, 182}, {400, 180}, {430, 180}, {430, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{50, 258}, {100, 248}, {140, 238}, {160, 236}, {200, 236}, {232, 240}, {262, 237}, {298, 242},
-           {330, 238}, {364, 241}, {400, 236}, {420, 236}, {430, 236}, {430, 330}, {-30, 330}, {-30, 170},
+           {330, 238}, {364, 241}, {400, 236}, {420, 236}, {430, 330}, {-30, 330}, {-30, 170},
            {0, 170}, {40, 172}, {70, 170}, {100, 174}, {96, 190}, {70, 204}, {40, 208}, {16, 216}, {14, 260},
            {16, 300}, {16, 318}, {50, 318}, {50, 300}, {48, 280}}},
      },
