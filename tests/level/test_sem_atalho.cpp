@@ -167,14 +167,26 @@ struct Relatorio {
     }
 };
 
+// Where he is tried along a floor: every whole x, and the floor's own
+// corners, where its height turns (its last x lies off the line).
+std::vector<double> lugaresNoPiso(const EntradaLinha& piso) {
+    const double x0 = std::max(1.0, piso.pontos.front().x);
+    const double x1 = std::min(399.0, piso.pontos.back().x);
+    std::vector<double> xs;
+    for (double x = std::ceil(x0); x < x1; x += 1) xs.push_back(x);
+    for (const PontoBloco& p : piso.pontos)
+        if (p.x >= x0 && p.x < x1) xs.push_back(p.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+
 // Crouched at a floor's edge, the action lowers him onto the wall under it;
 // he rests there, then climbs back up. Only the spots where the descent
 // begins count.
 void desceDaBeira(const Lugar& l, const EstadoCondicoes& e, unsigned int ms, Relatorio& r) {
     for (const EntradaLinha* piso : linhasDoTipo(l, e, {LC_TIPO_PISO})) {
-        const double x0 = std::max(1.0, std::ceil(piso->pontos.front().x));
-        const double x1 = std::min(399.0, piso->pontos.back().x);
-        for (double x = x0; x < x1; x += 1) {
+        for (double x : lugaresNoPiso(*piso)) {
             const double y = alturaEm(*piso, x);
             if (y == NADA_ABAIXO || y < 1 || y > 299) continue;
             MapaNoEstado m(l, e);
@@ -189,7 +201,7 @@ void desceDaBeira(const Lugar& l, const EstadoCondicoes& e, unsigned int ms, Rel
             t.rodaAte([](const Protagonista& p) { return !naParede(p.estado); }, QUADROS_SUBIDA, sempre(soCima()));
             t.roda(20, sempre(nada()));
             char onde[80];
-            std::snprintf(onde, sizeof onde, "crouched at (%.0f, %.1f), %u ms frames", x, y, ms);
+            std::snprintf(onde, sizeof onde, "crouched at (%.1f, %.1f), %u ms frames", x, y, ms);
             r.confere(l, e, "lowered from the edge and back up", onde, t.traco());
         }
     }
