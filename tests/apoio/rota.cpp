@@ -11,13 +11,26 @@
 #include "apoio/comum.h"
 #include "terrain/desenho_bloco.h"
 
-bool estaNaParede(const Protagonista& p) {
-    return p.estado == ESTADO_PAREDE || p.estado == ESTADO_PAREDEMOV || p.estado == ESTADO_PAREDEMACHADO;
+namespace {
+
+bool linhaEDeParede(const Protagonista& p) {
+    return p.linhaGuia && (p.linhaGuia->tipo == LC_TIPO_PAREDE_ESQ || p.linhaGuia->tipo == LC_TIPO_PAREDE_DIR);
 }
 
-bool estaNoPiso(const Protagonista& p) {
-    return p.estado == ESTADO_PISO || p.estado == ESTADO_PISOMOV || p.estado == ESTADO_CORRENDO;
+bool linhaEDePiso(const Protagonista& p) {
+    return p.linhaGuia && (p.linhaGuia->tipo == LC_TIPO_PISO || p.linhaGuia->tipo == LC_TIPO_GELO ||
+                           p.linhaGuia->tipo == LC_TIPO_GELO2);
 }
+
+}  // namespace
+
+bool seguraParede(const Protagonista& p) { return p.estado == ESTADO_PAREDE || p.estado == ESTADO_PAREDEMOV; }
+bool seguraLinhaDeParede(const Protagonista& p) { return seguraParede(p) && linhaEDeParede(p); }
+bool naParedeOuGolpeando(const Protagonista& p) { return seguraParede(p) || p.estado == ESTADO_PAREDEMACHADO; }
+bool emPe(const Protagonista& p) { return p.estado == ESTADO_PISO || p.estado == ESTADO_PISOMOV; }
+bool emPeNaLinhaDePiso(const Protagonista& p) { return emPe(p) && linhaEDePiso(p); }
+bool emPeOuCorrendo(const Protagonista& p) { return emPe(p) || p.estado == ESTADO_CORRENDO; }
+bool naViga(const Protagonista& p) { return p.estado == ESTADO_EQUILIBRIO || p.estado == ESTADO_EQUILIBRIOMOV; }
 
 Rota::Rota(double facil, double media, double dificil, short bloco, double x, double y, short estado,
            char direcao) {
@@ -79,14 +92,14 @@ bool Rota::firma() {
 
 bool Rota::desceAteOPiso(int maximo) {
     const bool ok = segura(soBaixo(), [](const Protagonista& p) {
-        return !estaNaParede(p) && p.estado != ESTADO_COMECAESCALA && p.estado != ESTADO_CAINDO;
+        return !naParedeOuGolpeando(p) && p.estado != ESTADO_COMECAESCALA && p.estado != ESTADO_CAINDO;
     }, maximo);
     return ok && firma();
 }
 
 bool Rota::sobeAteOPiso(int maximo) {
     const bool ok = segura(soCima(), [](const Protagonista& p) {
-        return !estaNaParede(p) && p.estado != ESTADO_FIMESCALA;
+        return !naParedeOuGolpeando(p) && p.estado != ESTADO_FIMESCALA;
     }, maximo);
     return ok && firma();
 }
@@ -96,11 +109,11 @@ bool Rota::andaAte(int lado, double alvo, short bloco, int maximo) {
     double ultimoX = p().posx;
     int parado = 0;
     const bool ok = segura(e, [&](const Protagonista& q) {
-        if (q.estado == ESTADO_CAINDO || estaNaParede(q)) return true;
+        if (q.estado == ESTADO_CAINDO || naParedeOuGolpeando(q)) return true;
         // Stopped by a wall in front of him.
         // (less than 0.05 px a frame: the frame time of 14 or 15 ms can leave
         // him a hair off where the wall holds him)
-        parado = std::fabs(q.posx - ultimoX) < 0.05 && estaNoPiso(q) ? parado + 1 : 0;
+        parado = std::fabs(q.posx - ultimoX) < 0.05 && emPeOuCorrendo(q) ? parado + 1 : 0;
         ultimoX = q.posx;
         if (parado > 30) return true;
         if (t_->p().blocoAtual() != bloco) return false;
@@ -119,10 +132,10 @@ bool Rota::desceDaBeira() {
     bool comecou = false;
     if (!segura(e, [&comecou](const Protagonista& p) {
             if (p.estado == ESTADO_COMECAESCALA) comecou = true;
-            return estaNaParede(p) || (comecou && p.estado != ESTADO_COMECAESCALA);
+            return naParedeOuGolpeando(p) || (comecou && p.estado != ESTADO_COMECAESCALA);
         }, 400))
         return false;
-    return estaNaParede(p()) || firma();
+    return naParedeOuGolpeando(p()) || firma();
 }
 
 bool Rota::agarraComPiolet(int lado) {
@@ -131,7 +144,7 @@ bool Rota::agarraComPiolet(int lado) {
         espera(3);
     }
     if (!segura(soAcao(), [](const Protagonista& p) { return p.estado == ESTADO_PISOMACHADOACAO; }, 5)) return false;
-    return segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PISOMACHADOACAO; }, 200) && estaNaParede(p());
+    return segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PISOMACHADOACAO; }, 200) && naParedeOuGolpeando(p());
 }
 
 bool Rota::saltaAChamine() {
@@ -139,14 +152,62 @@ bool Rota::saltaAChamine() {
     if (!segura(soAcao(), [](const Protagonista& p) { return p.estado == ESTADO_PAREDEMACHADO; }, 5)) return false;
     if (!segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PAREDEMACHADO; }, 200)) return false;
     espera(5);
-    return estaNaParede(p()) && static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]) != linhaAntes;
+    return naParedeOuGolpeando(p()) && static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]) != linhaAntes;
 }
 
 bool Rota::descansa(double abaixoDe) {
     if (p().stamina >= abaixoDe) return true;
-    if (!estaNoPiso(p()) && p().estado != ESTADO_AGACHADO) return false;
+    if (!emPeOuCorrendo(p()) && p().estado != ESTADO_AGACHADO) return false;
     const bool ok = segura(soBaixo(), [](const Protagonista& q) { return q.stamina >= 0.98; }, 1000);
     return ok && firma();
+}
+
+void Rota::percorre(const std::vector<Passo>& passos, const ComoPercorrer& como, const std::string& nome) {
+    const bool relataPassos = std::getenv("VYRN_ROTA") != nullptr;
+    std::vector<QuadroTraco> linhas;
+    size_t atual = 0;
+    int noPasso = 0;  // frames the current step has run
+    double menor = 1.0;
+    // Past every step whose goal holds (each after its first frame, when so asked).
+    const auto passaOsFeitos = [&] {
+        while (atual < passos.size() && (noPasso > 0 || !como.umQuadroPorPasso) && passos[atual].feito(p())) {
+            if (relataPassos)
+                std::printf("[ route    ] %s: block %d (%.1f, %.1f) state %d oxygen %.2f after %.1f s\n",
+                            passos[atual].nome.c_str(), bloco(), p().posx, p().posy, p().estado, p().stamina,
+                            linhas.size() * QUADRO_ROTA_MS / 1000.0);
+            ++atual;
+            noPasso = 0;
+        }
+    };
+    const auto umQuadro = [&](const Roteiro& roteiro) {
+        const std::vector<QuadroTraco> novas = t_->rodaAte(nullptr, 1, roteiro);
+        linhas.insert(linhas.end(), novas.begin(), novas.end());
+        anota();
+        menor = std::min(menor, p().stamina);
+    };
+    // The steps done are passed at the start of each frame (so a list taken up
+    // at a restored checkpoint reads him only once the game has restored him)
+    // and, when each step plays a frame at least, right after each frame too,
+    // so the last step's frame is the route's last.
+    const Roteiro roteiro = [&](int, unsigned int) {
+        passaOsFeitos();
+        if (atual >= passos.size()) return nada();
+        return passos[atual].entrada(p(), noPasso++);
+    };
+    while (static_cast<int>(linhas.size()) < como.maximo) {
+        umQuadro(roteiro);
+        if (!como.quadroSemTeclasNoFim) passaOsFeitos();
+        if (atual >= passos.size() || !vivo() || p().morreu) break;
+        if (passos[atual].maximo > 0 && noPasso >= passos[atual].maximo) break;
+    }
+    feitos_ = linhas;
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), linhas.size() * QUADRO_ROTA_MS / 1000.0,
+                menor);
+    imprimeTracoSePedido(linhas);
+    ASSERT_TRUE(atual >= passos.size()) << "stuck at: " << passos[atual].nome << " in block " << bloco() << " at ("
+                                        << p().posx << ", " << p().posy << ") state " << int(p().estado);
+    ASSERT_TRUE(!p().morreu || como.terminaNaMorte) << "dead in block " << bloco() << " at (" << p().posx << ", "
+                                                    << p().posy << ")";
 }
 
 void Rota::percorreDesde(std::vector<Passo> passos, const std::string& desde, const std::string& nome) {
@@ -154,22 +215,11 @@ void Rota::percorreDesde(std::vector<Passo> passos, const std::string& desde, co
     while (i < passos.size() && passos[i].nome != desde) ++i;
     ASSERT_LT(i, passos.size()) << desde;
     passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
-    passos.insert(passos.begin(), Passo{"attach", [](const Protagonista&) { return nada(); },
+    passos.insert(passos.begin(), Passo{"attach", [](const Protagonista&, int) { return nada(); },
                                         [](const Protagonista& q) { return q.linhaGuia != nullptr; }});
-    size_t atual = 0;
-    double menor = 1.0;
-    const Roteiro roteiro = [&](int, unsigned int) {
-        const Protagonista& q = p();
-        menor = std::min(menor, q.stamina);
-        while (atual < passos.size() && passos[atual].feito(q)) ++atual;
-        return atual < passos.size() ? passos[atual].entrada(q) : nada();
-    };
-    rodaAte(roteiro, [&](const Protagonista& q) { return atual >= passos.size() || q.morreu; }, 70 * 60 * 15);
-    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), feitos_.size() / 70.0, menor);
-    imprimeTracoSePedido(feitos_);
-    ASSERT_TRUE(atual >= passos.size()) << "stuck at: " << passos[atual].nome << " in block " << bloco() << " at ("
-                                        << p().posx << ", " << p().posy << ") state " << int(p().estado);
-    ASSERT_FALSE(p().morreu);
+    ComoPercorrer como;
+    como.quadroSemTeclasNoFim = true;
+    percorre(passos, como, nome);
 }
 
 void Rota::relata(const char* parte) const {

@@ -23,7 +23,7 @@ void rotaFacil1(Rota& r) {
     ASSERT_TRUE(r.andaAte(-1, 296, BLOCO_F1_1)) << r.onde();
     // Over the beam above the pit.
     ASSERT_TRUE(r.rodaAte(equilibrista(r.alpinista(), soEsq()),
-                          [](const Protagonista& p) { return estaNoPiso(p) && p.posx < 236; }))
+                          [](const Protagonista& p) { return emPeOuCorrendo(p) && p.posx < 236; }))
         << r.onde();
     ASSERT_TRUE(r.andaAte(-1, 104, BLOCO_F1_1)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
@@ -42,7 +42,7 @@ void rotaFacil1(Rota& r) {
     ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
     ASSERT_TRUE(r.andaAte(+1, 368, BLOCO_F1_3)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
-    if (estaNaParede(r.p())) {
+    if (naParedeOuGolpeando(r.p())) {
         ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
     }
     ASSERT_TRUE(r.andaAte(+1, 30, BLOCO_F1_4)) << r.onde();
@@ -55,7 +55,7 @@ void rotaFacil1(Rota& r) {
 void rotaFacil2(Rota& r) {
     // Down the wall from the checkpoint he stands on the ice; dropped onto it
     // at the tutorial's end, he may have broken it already.
-    const bool pelaParede = estaNaParede(r.p());
+    const bool pelaParede = naParedeOuGolpeando(r.p());
     ASSERT_TRUE(r.desceAteOPiso() && r.descansa(0.6)) << r.onde();
     if (pelaParede) {
         EXPECT_LT(r.p().posy, 115) << "he stands on the ice";

@@ -21,7 +21,7 @@ void rotaIntroducao(Rota& r, Partida& jogo, char desde) {
     ASSERT_TRUE(r.desceAteOPiso(70 * 60)) << r.onde();
     ASSERT_EQ(r.bloco(), BLOCO_I_2) << r.onde();
     ASSERT_TRUE(r.rodaAte(equilibrista(r.alpinista(), soEsq()),
-                          [](const Protagonista& p) { return estaNoPiso(p) && p.posx < 190; }))
+                          [](const Protagonista& p) { return emPeOuCorrendo(p) && p.posx < 190; }))
         << r.onde();
     ASSERT_TRUE(r.andaAte(-1, 124, BLOCO_I_2)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();

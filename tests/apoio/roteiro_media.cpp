@@ -9,15 +9,15 @@ short primeiroBlocoDaDificil(const Fase& f) { return f.parte_dificil == PARTE_DI
 
 namespace {
 
-bool sobreViga(const Protagonista& p) {
-    return p.estado == ESTADO_EQUILIBRIO || p.estado == ESTADO_EQUILIBRIOMOV || p.estado == ESTADO_QUEDABORDA ||
-           p.estado == ESTADO_BORDA || p.estado == ESTADO_BORDALEVANTANDO;
+// On a beam, or hanging from its edge: falling onto it, holding it, pulling himself up.
+bool naVigaOuNaBorda(const Protagonista& p) {
+    return naViga(p) || p.estado == ESTADO_QUEDABORDA || p.estado == ESTADO_BORDA || p.estado == ESTADO_BORDALEVANTANDO;
 }
 
 // Across a beam that way until he stands on a floor past x.
 bool cruzaViga(Rota& r, int lado, double alem) {
     return r.rodaAte(equilibrista(r.alpinista(), lado > 0 ? soDir() : soEsq()), [lado, alem](const Protagonista& p) {
-        return estaNoPiso(p) && (lado > 0 ? p.posx > alem : p.posx < alem);
+        return emPeOuCorrendo(p) && (lado > 0 ? p.posx > alem : p.posx < alem);
     });
 }
 
@@ -66,13 +66,11 @@ void media2De24AteOFim(Rota& r) {
     // beam of 30 and hangs from it.
     ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
     EXPECT_EQ(r.bloco(), BLOCO_M2_3);
-    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return sobreViga(p); }, 600)) << r.onde();
+    ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return naVigaOuNaBorda(p); }, 600)) << r.onde();
     EXPECT_EQ(r.bloco(), BLOCO_M2_7);
     ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.estado == ESTADO_BORDA; }, 200)) << r.onde();
     r.espera(50);
-    ASSERT_TRUE(r.segura(soCima(), [](const Protagonista& p) {
-        return p.estado == ESTADO_EQUILIBRIO || p.estado == ESTADO_EQUILIBRIOMOV;
-    }, 300)) << r.onde();
+    ASSERT_TRUE(r.segura(soCima(), naViga, 300)) << r.onde();
     ASSERT_TRUE(cruzaViga(r, +1, 175)) << r.onde();
     ASSERT_TRUE(r.descansa(0.6)) << r.onde();
     ASSERT_TRUE(r.andaAte(+1, 246, BLOCO_M2_7)) << r.onde();
@@ -110,7 +108,7 @@ void media3De35Ate38(Rota& r) {
     ASSERT_TRUE(r.sobeAteOPiso()) << r.onde();
     ASSERT_TRUE(r.andaAte(+1, 296, BLOCO_M3_2)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
-    if (estaNaParede(r.p())) {
+    if (naParedeOuGolpeando(r.p())) {
         ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
     }
     ASSERT_TRUE(r.andaAte(+1, 360, BLOCO_M3_2)) << r.onde();
@@ -126,7 +124,7 @@ void media3De35Ate38(Rota& r) {
     ASSERT_TRUE(r.firma() && r.descansa(0.6)) << r.onde();
     ASSERT_TRUE(r.andaAte(+1, 336, BLOCO_M3_3)) << r.onde();
     ASSERT_TRUE(r.desceDaBeira()) << r.onde();
-    if (estaNaParede(r.p())) {
+    if (naParedeOuGolpeando(r.p())) {
         ASSERT_TRUE(r.desceAteOPiso()) << r.onde();
     }
 }

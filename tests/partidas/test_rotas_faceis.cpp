@@ -12,7 +12,7 @@ TEST(RotasFaceis, ParteFacil1) {
     Rota r(0.1, 0.25, 0.25, BLOCO_F1_2, 120, 10, ESTADO_PAREDE, 1);
     rotaFacil1(r);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
+    EXPECT_TRUE(naParedeOuGolpeando(r.p())) << r.onde();
     r.relata("easy part 1");
     EXPECT_TRUE(r.salvaAtlas("facil1"));
 }
@@ -23,7 +23,7 @@ TEST(RotasFaceis, ParteFacil2) {
     Rota r(0.5, 0.75, 0.25, BLOCO_F2_1, 120, 10, ESTADO_PAREDE, 1);
     rotaFacil2(r);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
+    EXPECT_TRUE(naParedeOuGolpeando(r.p())) << r.onde();
     r.relata("easy part 2");
     EXPECT_TRUE(r.salvaAtlas("facil2"));
 }
@@ -34,7 +34,7 @@ TEST(RotasFaceis, ParteFacil3) {
     Rota r(0.9, 0.25, 0.25, BLOCO_F3_1, 120, 10, ESTADO_PAREDE, 1);
     rotaFacil3(r);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
+    EXPECT_TRUE(naParedeOuGolpeando(r.p())) << r.onde();
     r.relata("easy part 3");
     EXPECT_TRUE(r.salvaAtlas("facil3"));
 }
