@@ -4,7 +4,9 @@
 // holding its keys until its goal holds, at 1/70 s a frame, keeping the
 // time and the lowest oxygen seen. A route is a list of named steps
 // (Passo, apoio/passos.h) that Rota runs (percorre), and that can be taken
-// up at any of them, as a restored checkpoint does (percorreDesde).
+// up at any of them, as a restored checkpoint does (percorreDesde). The
+// introduction's, the easy parts' and the medium parts' routes still call
+// the one-off steps below (segura, desceAteOPiso...) one after another.
 #ifndef VYRN_TESTES_APOIO_ROTA_H
 #define VYRN_TESTES_APOIO_ROTA_H
 
