@@ -1416,11 +1416,14 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {372, 40}, {372, -30}, {430, -30}, {430, 330}, {-30, 330}, {-30, -30}}},
      },
      SEM_MANCHA},
-    // 60 BLOCO_E_1
+    // 60 BLOCO_E_1 -- the key gaps' shaft, the ice ledge jutting from its
+    // west wall; under the ledge the wall is cut back at once, so that
+    // climbing up from below he comes out beside the ledge's root and steps
+    // onto it there, never over the ledge to its far end.
     {{
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0,
           {{175, -30}, {175, 0}, {175, 20}, {172, 46}, {166, 70}, {161, 96}, {165, 124}, {173, 150}, {173, 170},
-           {168, 196}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}}},
+           {158, 175}, {156, 186}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
           {{238.5, -30}, {238.5, 0}, {236, 28}, {242, 58}, {250, 90}, {247, 120}, {240, 148}, {238, 180}, {245, 212},
            {251, 240}, {245, 270}, {239, 300}, {239, 330}}},
@@ -1430,7 +1433,8 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {146, 100}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{175, -30}, {175, 0}, {175, 20}, {172, 46}, {166, 70}, {161, 96}, {165, 124}, {173, 150}, {173, 170},
-           {168, 196}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}, {-30, 330}, {-30, -30}}},
+           {158, 175}, {156, 186}, {160, 222}, {165, 250}, {176, 274}, {175, 300}, {175, 330}, {-30, 330},
+           {-30, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{238.5, -30}, {430, -30}, {430, 330}, {239, 330}, {239, 300}, {245, 270}, {251, 240}, {245, 212}, {238, 180},
            {240, 148}, {247, 120}, {250, 90}, {242, 58}, {236, 28}, {238.5, 0}}},
@@ -1535,7 +1539,10 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{392, 40}, {390, 88}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{320, 146}, {318, 190}, {320, 232}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{290, 146}, {320, 146}}},
-         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{208, 149}, {250, 154}, {288, 146}}},
+         // The long beam's ends rest a little above the floors they leave, so
+         // that a climber on the pit's faces under them, at the top, reaches
+         // for the floor's edge and not for the beam's far end.
+         {LC_TIPO_EQUILIBRIO, CONDICAO_SEMPRE, false, 0, {{208, 144}, {250, 154}, {288, 143}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{290, 146}, {296, 176}, {302, 208}, {298, 236}}},
          {LC_TIPO_ESPINHOS, CONDICAO_SEMPRE, false, 0,
           {{76, 262}, {122, 270}, {168, 264}, {220, 264}, {258, 271}, {300, 265}}},
@@ -1586,12 +1593,15 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
      SEM_MANCHA},
     // 66 BLOCO_E_7 -- the ice floor at the foot of the funnel from 63's slot,
     // the ladder's shelf under it, the passage from 65 over the lower cave,
-    // and the hole down into 71.
+    // and the hole down into 71. The funnel's east wall tucks in under the
+    // ice floor's end, so that climbing it up from the shelf he comes out
+    // beside that end and steps onto the ice there, never over the ice to
+    // its far end.
     {{
          {LC_TIPO_GELO2, CONDICAO_GELO, false, 0, {{179, 83}, {247, 83}}},
          {LC_TIPO_PAREDE_ESQ, CONDICAO_SEMPRE, false, 0, {{190, 30}, {186, 56}, {179, 83}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0,
-          {{230, 30}, {236, 56}, {247, 83}, {256, 110}, {262, 138}}},
+          {{230, 30}, {236, 56}, {247, 80}, {260, 88}, {258, 110}, {262, 138}}},
          {LC_TIPO_PISO, CONDICAO_SEMPRE, false, 0, {{168, 139}, {212, 139}, {250, 139}, {262, 138}}},
          {LC_TIPO_PAREDE_DIR, CONDICAO_SEMPRE, false, 0, {{168, 139}, {169, 175}, {172, 212}}},
          {LC_TIPO_TETO, CONDICAO_SEMPRE, false, 0,
@@ -1607,14 +1617,14 @@ const LinhaTabelaBlocos tabelaBlocos[QUANT_BLOCOS] = {
            {-30, 184}, {-30, 110}, {40, 116}, {80, 120}, {118, 110}, {160, 86}, {176, 60}, {180, 20}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{-30, -30}, {190, -30}, {190, 0}, {188, 14}, {190, 30}, {186, 56}, {179, 83}, {160, 94},
-           {120, 118}, {80, 126}, {40, 122}, {0, 118}, {-30, 118}}},
+           {120, 118}, {80, 126}, {40, 122}, {0, 118}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
-          {{226, -30}, {226, 0}, {228, 14}, {230, 30}, {236, 56}, {247, 83}, {256, 110}, {262, 138}, {250, 139},
+          {{226, -30}, {226, 0}, {228, 14}, {230, 30}, {236, 56}, {247, 80}, {260, 88}, {258, 110}, {262, 138}, {250, 139},
            {212, 139}, {168, 139}, {169, 175}, {172, 212}, {196, 196}, {232, 184}, {270, 188}, {306, 178},
            {340, 182}, {400, 180}, {430, 180}, {430, -30}}},
          {LC_TIPO_POLIGONO_1, CONDICAO_SEMPRE, false, 0,
           {{50, 258}, {100, 248}, {140, 238}, {160, 236}, {200, 236}, {232, 240}, {262, 237}, {298, 242},
-           {330, 238}, {364, 241}, {400, 236}, {420, 236}, {430, 236}, {430, 330}, {-30, 330}, {-30, 170},
+           {330, 238}, {364, 241}, {400, 236}, {420, 236}, {430, 330}, {-30, 330}, {-30, 170},
            {0, 170}, {40, 172}, {70, 170}, {100, 174}, {96, 190}, {70, 204}, {40, 208}, {16, 216}, {14, 260},
            {16, 300}, {16, 318}, {50, 318}, {50, 300}, {48, 280}}},
      },

@@ -331,6 +331,43 @@ TEST(ProtagonistaColisao, AgachadoNaBeiraDesceParaAParede) {
     EXPECT_NEAR(p.stamina, 1.0 - 0.02, 1e-9);
 }
 
+// Where the wall he takes answers "nothing here" at his height (-40 for a
+// left wall), his x stays as it was instead of taking that answer, which
+// would drop him through the block's side.
+TEST(ProtagonistaColisao, ParedeQueNaoChegaAAlturaDelePreservaOX) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<double, double>> parede;  // a left wall
+        bool agachado;  // lowered from the floor's edge, or attached after a block change
+        double x, y;
+    };
+    const Caso casos[] = {
+        // The crouch finds the wall 11 px under the edge; at his feet + 6 it has not begun.
+        {"lowered from the edge", {{200, 110}, {200, 250}}, true, 190, 100},
+        // A wall shorter than he is: lifted onto it, his feet come above its top.
+        {"attached to a short wall", {{200, 60}, {200, 80}}, false, 205, 100},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AlpinistaTeste t({}, c.x, c.y, c.agachado ? ESTADO_PISO : ESTADO_PAREDE);
+        t.poeLinhas({{LC_TIPO_PISO, {{0, 100}, {200, 100}}}, {LC_TIPO_PAREDE_ESQ, c.parede}});
+        t.p().direcao = -1;
+        if (c.agachado) {
+            t.roda(1, sempre(nada()));
+            t.roda(5, sempre(soBaixo()));
+            Entrada e = soBaixo();
+            e.acao = true;
+            t.roda(1, sempre(e));
+            ASSERT_EQ(t.p().estado, ESTADO_COMECAESCALA);
+        } else {
+            t.p().testaColisoes();
+            EXPECT_EQ(t.p().linhaGuia, &t.p().catalogo->linha[1]);
+            EXPECT_NEAR(t.p().posy, 80 - 37.3, 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(t.p().posx, c.x);
+    }
+}
+
 TEST(ProtagonistaColisao, PisoAchadoAoLadoNaoPoeOsPesNoNada) {
     // He is 5 px past the floor's end; the search finds it 10 px to his left.
     AlpinistaTeste t({{LC_TIPO_PISO, {{0, 200}, {100, 200}}}}, 105, 190, ESTADO_PISO);

@@ -28,14 +28,16 @@ namespace {
 
 // The longest step one frame may show: about his height, 40 px.
 const double PASSO_MAXIMO = 40.0;
-const unsigned int QUADRO_MS = 10;
+// Every move is tried at a fast machine's frame and at a slow one's: the
+// heights at which a climb meets a rule come a step apart at each.
+const unsigned int QUADROS_MS[] = {10, 33};
 // How long a move is followed: the descent and its animation, a rest on the
 // wall, then the climb (28.3 px/s up the tallest wall of a block).
 const int QUADROS_DESCIDA = 100;
 const int QUADROS_DESCANSO = 40;
 const int QUADROS_SUBIDA = 1400;
 
-// A block placed by some map, the draws of one such map, and a state of its rows' flags.
+// A block placed by some map, and the draws of one map that places it.
 struct Lugar {
     short bloco;
     MapaCombinacao mapa;
@@ -77,7 +79,7 @@ bool naParede(char estado) {
            estado == ESTADO_FIMESCALA;
 }
 
-// The steps of more than a body length in one run, in one text each.
+// A step of more than a body length: the frame, and where from and where to.
 struct Salto {
     int quadro;
     double dex, dey, parax, paray;
@@ -95,7 +97,7 @@ std::vector<Salto> saltos(const std::vector<QuadroTraco>& t) {
 }
 
 // The plain floors and the climbable walls built in a state, as entries.
-std::vector<const EntradaLinha*> dotipo(const Lugar& l, const EstadoCondicoes& e, std::initializer_list<char> tipos) {
+std::vector<const EntradaLinha*> linhasDoTipo(const Lugar& l, const EstadoCondicoes& e, std::initializer_list<char> tipos) {
     std::vector<const EntradaLinha*> r;
     for (const EntradaLinha* en : entradasConstruidas(tabelaBlocos[l.bloco], e))
         if (!en->enfeite && std::find(tipos.begin(), tipos.end(), en->tipo) != tipos.end()) r.push_back(en);
@@ -168,15 +170,15 @@ struct Relatorio {
 // Crouched at a floor's edge, the action lowers him onto the wall under it;
 // he rests there, then climbs back up. Only the spots where the descent
 // begins count.
-void desceDaBeira(const Lugar& l, const EstadoCondicoes& e, Relatorio& r) {
-    for (const EntradaLinha* piso : dotipo(l, e, {LC_TIPO_PISO})) {
+void desceDaBeira(const Lugar& l, const EstadoCondicoes& e, unsigned int ms, Relatorio& r) {
+    for (const EntradaLinha* piso : linhasDoTipo(l, e, {LC_TIPO_PISO})) {
         const double x0 = std::max(1.0, std::ceil(piso->pontos.front().x));
         const double x1 = std::min(399.0, piso->pontos.back().x);
         for (double x = x0; x < x1; x += 1) {
             const double y = alturaEm(*piso, x);
             if (y == NADA_ABAIXO || y < 1 || y > 299) continue;
             MapaNoEstado m(l, e);
-            AlpinistaTeste t(&m.fase, l.bloco, x, y, ESTADO_PISO, QUADRO_MS);
+            AlpinistaTeste t(&m.fase, l.bloco, x, y, ESTADO_PISO, ms);
             Entrada agacha = soBaixo(), desce = soBaixo();
             desce.acao = true;
             t.roda(3, emPassos({{1, nada()}, {1, agacha}, {1, desce}}));
@@ -187,7 +189,7 @@ void desceDaBeira(const Lugar& l, const EstadoCondicoes& e, Relatorio& r) {
             t.rodaAte([](const Protagonista& p) { return !naParede(p.estado); }, QUADROS_SUBIDA, sempre(soCima()));
             t.roda(20, sempre(nada()));
             char onde[80];
-            std::snprintf(onde, sizeof onde, "crouched at (%.0f, %.1f)", x, y);
+            std::snprintf(onde, sizeof onde, "crouched at (%.0f, %.1f), %u ms frames", x, y, ms);
             r.confere(l, e, "lowered from the edge and back up", onde, t.traco());
         }
     }
@@ -196,9 +198,9 @@ void desceDaBeira(const Lugar& l, const EstadoCondicoes& e, Relatorio& r) {
 // Placed on a wall, facing it, and attached by the first collision test, he
 // climbs until he is over the top or off the wall. Each run starts just above
 // the highest point the one before reached, so every height is climbed.
-void sobeAParede(const Lugar& l, const EstadoCondicoes& e, Relatorio& r) {
+void sobeAParede(const Lugar& l, const EstadoCondicoes& e, unsigned int ms, Relatorio& r) {
     const std::vector<const EntradaLinha*> construidas = entradasConstruidas(tabelaBlocos[l.bloco], e);
-    for (const EntradaLinha* parede : dotipo(l, e, {LC_TIPO_PAREDE_ESQ, LC_TIPO_PAREDE_DIR})) {
+    for (const EntradaLinha* parede : linhasDoTipo(l, e, {LC_TIPO_PAREDE_ESQ, LC_TIPO_PAREDE_DIR})) {
         const bool esq = parede->tipo == LC_TIPO_PAREDE_ESQ;
         const double topo = std::max(1.0, parede->pontos.front().y);
         double y = std::min(299.0, parede->pontos.back().y - 1);
@@ -213,12 +215,13 @@ void sobeAParede(const Lugar& l, const EstadoCondicoes& e, Relatorio& r) {
                 continue;
             }
             MapaNoEstado m(l, e);
-            AlpinistaTeste t(&m.fase, l.bloco, x, y, ESTADO_PAREDE, QUADRO_MS);
+            AlpinistaTeste t(&m.fase, l.bloco, x, y, ESTADO_PAREDE, ms);
             t.p().direcao = esq ? -1 : 1;
             t.rodaAte([](const Protagonista& p) { return !naParede(p.estado); }, QUADROS_SUBIDA, sempre(soCima()));
             t.roda(20, sempre(nada()));
             char onde[80];
-            std::snprintf(onde, sizeof onde, "on the %s wall at (%.1f, %.0f)", esq ? "left" : "right", x, y);
+            std::snprintf(onde, sizeof onde, "on the %s wall at (%.1f, %.0f), %u ms frames", esq ? "left" : "right", x,
+                          y, ms);
             r.confere(l, e, "up the wall", onde, t.traco());
             // The highest he got while still on a wall.
             double alto = y;
@@ -234,7 +237,8 @@ void sobeAParede(const Lugar& l, const EstadoCondicoes& e, Relatorio& r) {
 TEST(SemAtalho, DaBeiraDoPisoParaAParedeEDeVolta) {
     Relatorio r;
     for (const Lugar& l : blocosColocados())
-        for (const EstadoCondicoes& e : estadosDaLinha(l.bloco)) desceDaBeira(l, e, r);
+        for (const EstadoCondicoes& e : estadosDaLinha(l.bloco))
+            for (unsigned int ms : QUADROS_MS) desceDaBeira(l, e, ms, r);
     EXPECT_GT(r.tentativas, 0);
     EXPECT_TRUE(r.faltas.empty()) << r.texto();
 }
@@ -242,7 +246,8 @@ TEST(SemAtalho, DaBeiraDoPisoParaAParedeEDeVolta) {
 TEST(SemAtalho, CadaParedeAteOTopo) {
     Relatorio r;
     for (const Lugar& l : blocosColocados())
-        for (const EstadoCondicoes& e : estadosDaLinha(l.bloco)) sobeAParede(l, e, r);
+        for (const EstadoCondicoes& e : estadosDaLinha(l.bloco))
+            for (unsigned int ms : QUADROS_MS) sobeAParede(l, e, ms, r);
     EXPECT_GT(r.tentativas, 0);
     EXPECT_TRUE(r.faltas.empty()) << r.texto();
 }
