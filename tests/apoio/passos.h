@@ -6,6 +6,7 @@
 #define VYRN_TESTES_APOIO_PASSOS_H
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,58 @@ Passo escolheItem2(const std::string& nome);
 // Nothing held until the selector's and the action's latches are clear.
 Passo largaTudo(const std::string& nome);
 
+// Steps as the climbing routes take them, each played for a frame at least
+// (cadaPassoUmQuadroAoMenos) and within its own frame limit; the helpers
+// that make several steps name them after `nome`.
+// Gets up after a landing (any key but down, once its animation ends) and
+// waits until he stands still; no frame when he already does.
+Passo firma(const std::string& nome);
+// Down, or up, a wall until he is off it on a floor; then firm on his feet.
+std::vector<Passo> desceAteOPiso(const std::string& nome, int maximo = 4000);
+std::vector<Passo> sobeAteOPiso(const std::string& nome, int maximo = 4000);
+// Walks that way until x passes alvo in block bloco, or until a wall stops
+// him, he holds a wall or he falls; then two frames without keys.
+std::vector<Passo> caminhaAte(const std::string& nome, bool paraDireita, double alvo, short bloco);
+// Across a beam that way until he stands on a floor past x.
+Passo cruzaViga(const std::string& nome, bool paraDireita, double alem);
+// Crouches where he stands and lowers himself onto the wall under the edge
+// (where the wall is short, he steps down off its foot and gets up).
+std::vector<Passo> desceDaBeira(const std::string& nome);
+// Turns to that side (when he faces the other) and hooks the wall there with
+// the ice axe: he must hold it.
+std::vector<Passo> agarraComPiolet(const std::string& nome, bool paraDireita);
+// From a wall, the ice axe into the wall behind him across a chimney: he
+// must hold a wall, and another line than before.
+std::vector<Passo> saltaAChamine(const std::string& nome);
+// With less oxygen than abaixoDe on arrival, on his feet or crouched:
+// crouches until it is back near full, as a player does before a long wall.
+std::vector<Passo> descansaAbaixoDe(const std::string& nome, double abaixoDe = 0.8);
+// Exactly so many frames with those inputs, or without keys.
+Passo porQuadros(const std::string& nome, int quadros, std::function<Entrada(Protagonista&, int)> entrada);
+Passo esperaQuadros(const std::string& nome, int quadros);
+// The steps only if cond holds on arrival at the first of them; otherwise
+// all are passed without a frame.
+std::vector<Passo> soSe(std::function<bool(Protagonista&)> cond, std::vector<Passo> passos);
+// Checks in the middle of a route, taking no frame: confere runs its own
+// (non-fatal) expectations; exige ends the route as failed unless cond holds.
+Passo confere(const std::string& nome, std::function<void(Protagonista&)> verifica);
+Passo exige(const std::string& nome, std::function<bool(Protagonista&)> cond);
+
+// A piece of a list of steps: one step, or the steps a helper makes.
+struct Trecho {
+    Trecho(Passo passo) { passos.push_back(std::move(passo)); }
+    Trecho(std::vector<Passo> varios) : passos(std::move(varios)) {}
+    std::vector<Passo> passos;
+};
+// The pieces one after another, as one list.
+std::vector<Passo> emSequencia(std::initializer_list<Trecho> trechos);
+
 // Inputs for a step of one's own, given him and the frame in the step (from 0).
 // The same inputs in every frame.
 std::function<Entrada(Protagonista&, int)> sempreAs(Entrada e);
+// Walks as `andar` says, keeping his balance on a beam: there, up or down
+// pulls the marker back toward the middle.
+std::function<Entrada(Protagonista&, int)> equilibrando(Entrada andar);
 // Walks toward x (stopping within 2 px), keeping his balance on beams.
 Entrada andaRumoA(const Protagonista& p, double x);
 // Crouches, then presses the action key every fourth frame (down held): he

@@ -167,10 +167,29 @@ void Rota::percorre(const std::vector<Passo>& passos, const ComoPercorrer& como,
     std::vector<QuadroTraco> linhas;
     size_t atual = 0;
     int noPasso = 0;  // frames the current step has run
+    bool chegou = false;  // the current step's arrival has been read (seNaChegada, once)
+    bool pulado = false;  // and it is passed without a frame
+    bool falhou = false;  // a check that did not hold
     double menor = 1.0;
-    // Past every step whose goal holds (each after its first frame, when so asked).
+    // Past every step whose goal holds (each after its first frame, when so
+    // asked, unless it may take none), every step skipped on arrival and
+    // every check that holds.
+    const auto passou = [&](const Passo& passo) {
+        if (!chegou) {
+            chegou = true;
+            pulado = passo.seNaChegada && !passo.seNaChegada(p());
+        }
+        if (pulado) return true;
+        if (passo.verificacao) {
+            if (passo.feito(p())) return true;
+            falhou = true;
+            return false;
+        }
+        return (noPasso > 0 || !como.umQuadroPorPasso || passo.semQuadroSeFeito) && passo.feito(p());
+    };
     const auto passaOsFeitos = [&] {
-        while (atual < passos.size() && (noPasso > 0 || !como.umQuadroPorPasso) && passos[atual].feito(p())) {
+        while (!falhou && atual < passos.size() && passou(passos[atual])) {
+            chegou = false;
             if (relataPassos)
                 std::printf("[ route    ] %s: block %d (%.1f, %.1f) state %d oxygen %.2f after %.1f s\n",
                             passos[atual].nome.c_str(), bloco(), p().posx, p().posy, p().estado, p().stamina,
@@ -191,20 +210,20 @@ void Rota::percorre(const std::vector<Passo>& passos, const ComoPercorrer& como,
     // so the last step's frame is the route's last.
     const Roteiro roteiro = [&](int, unsigned int) {
         passaOsFeitos();
-        if (atual >= passos.size()) return nada();
+        if (atual >= passos.size() || falhou) return nada();
         return passos[atual].entrada(p(), noPasso++);
     };
     while (static_cast<int>(linhas.size()) < como.maximo) {
         umQuadro(roteiro);
         if (!como.quadroSemTeclasNoFim) passaOsFeitos();
-        if (atual >= passos.size() || !vivo() || p().morreu) break;
+        if (atual >= passos.size() || falhou || !vivo() || p().morreu) break;
         if (passos[atual].maximo > 0 && noPasso >= passos[atual].maximo) break;
     }
     feitos_ = linhas;
     std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), linhas.size() * QUADRO_ROTA_MS / 1000.0,
                 menor);
     imprimeTracoSePedido(linhas);
-    ASSERT_TRUE(atual >= passos.size()) << "stuck at: " << passos[atual].nome << " in block " << bloco() << " at ("
+    ASSERT_TRUE(atual >= passos.size()) << (falhou ? "failed check: " : "stuck at: ") << passos[atual].nome << " in block " << bloco() << " at ("
                                         << p().posx << ", " << p().posy << ") state " << int(p().estado);
     ASSERT_TRUE(!p().morreu || como.terminaNaMorte) << "dead in block " << bloco() << " at (" << p().posx << ", "
                                                     << p().posy << ")";

@@ -47,6 +47,14 @@ struct Passo {
     std::function<bool(Protagonista&)> feito;
     // The frames it may take; 0: as many as the whole route may.
     int maximo = 0;
+    // Its goal is tested on arrival too, so a goal that already holds takes
+    // no frame (even where each step takes one at least).
+    bool semQuadroSeFeito = false;
+    // A check, not a move: its goal must hold on arrival (it may run checks
+    // of its own), and it takes no frame.
+    bool verificacao = false;
+    // Played only if this holds on arrival; otherwise passed without a frame.
+    std::function<bool(Protagonista&)> seNaChegada = nullptr;
 };
 
 // How a list of steps is run.
