@@ -308,6 +308,12 @@ std::vector<Passo> descansaAbaixoDe(const std::string& nome, double abaixoDe) {
                  firma(nome + " (up again)")});
 }
 
+std::vector<Passo> quedaPeloGelo(const std::string& nome, double y) {
+    return emSequencia({Passo{nome, sempreAs(nada()),
+                              [y](const Protagonista& p) { return p.posy > y && p.estado != ESTADO_CAINDO; }, 400},
+                        firma(nome + " (on his feet)"), descansaAbaixoDe(nome + " (the breath back)", 0.6)});
+}
+
 Passo porQuadros(const std::string& nome, int quadros, std::function<Entrada(Protagonista&, int)> entrada) {
     // The frames played, taken in each frame's inputs.
     const auto jogados = std::make_shared<int>(0);
