@@ -308,6 +308,10 @@ std::vector<Passo> descansaAbaixoDe(const std::string& nome, double abaixoDe) {
                  firma(nome + " (up again)")});
 }
 
+std::vector<Passo> desceEDescansa(const std::string& nome) {
+    return emSequencia({desceAteOPiso(nome), descansaAbaixoDe(nome + " (the breath back)", 0.6)});
+}
+
 std::vector<Passo> quedaPeloGelo(const std::string& nome, double y) {
     return emSequencia({Passo{nome, sempreAs(nada()),
                               [y](const Protagonista& p) { return p.posy > y && p.estado != ESTADO_CAINDO; }, 400},

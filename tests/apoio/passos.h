@@ -54,6 +54,8 @@ std::vector<Passo> saltaAChamine(const std::string& nome);
 // With less oxygen than abaixoDe on arrival, on his feet or crouched:
 // crouches until it is back near full, as a player does before a long wall.
 std::vector<Passo> descansaAbaixoDe(const std::string& nome, double abaixoDe = 0.8);
+// Down a wall to the floor at its foot, then the breath back if the landing cost it.
+std::vector<Passo> desceEDescansa(const std::string& nome);
 // The ice he stands on breaks under him: he waits through the drop until he
 // is below y and no longer falling, gets up and gets his breath back.
 std::vector<Passo> quedaPeloGelo(const std::string& nome, double y);

@@ -12,11 +12,6 @@ short primeiroBlocoDaMedia(const Fase& f) { return f.parte_media == PARTE_MEDIA_
 
 namespace {
 
-// Down a wall to the floor at its foot, then the breath back if the landing cost it.
-std::vector<Passo> desceEDescansa(const std::string& nome) {
-    return emSequencia({desceAteOPiso(nome), descansaAbaixoDe(nome + " (the breath back)", 0.6)});
-}
-
 // Every easy part ends the same way: east along the last floor to the wall
 // at its end, the axe into it and down into the medium part.
 std::vector<Passo> desceParaAMedia(Rota& r, const std::string& parte, short bloco) {
@@ -62,8 +57,7 @@ void rotaFacil1(Rota& r) {
                    sobeAteOPiso("6: up onto the floor above"),
                    caminhaAte("6: east to its end", true, 368, BLOCO_F1_3),
                    desceDaBeira("6: lower onto the wall into 7"),
-                   soSe([](const Protagonista& p) { return naParedeOuGolpeando(p); },
-                        desceEDescansa("6-7: down the wall into 7")),
+                   soSe(naParedeOuGolpeando, desceEDescansa("6-7: down the wall into 7")),
                    caminhaAte("7: east into the block", true, 30, BLOCO_F1_4),
                    desceParaAMedia(r, "7", BLOCO_F1_4),
                }),
