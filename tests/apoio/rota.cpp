@@ -52,116 +52,6 @@ bool Rota::vivo() const {
     return e != ESTADO_MORTE && e != ESTADO_ABISMO;
 }
 
-bool Rota::rodaAte(const Roteiro& r, const std::function<bool(const Protagonista&)>& ate, int maximo) {
-    feitos_.clear();
-    for (int i = 0; i < maximo; ++i) {
-        const Roteiro um = [&r, i](int, unsigned int agora) { return r(i, agora); };
-        const std::vector<QuadroTraco> linhas = t_->rodaAte(nullptr, 1, um);
-        feitos_.insert(feitos_.end(), linhas.begin(), linhas.end());
-        anota();
-        if (!vivo()) return false;
-        if (ate(t_->p())) return true;
-    }
-    return false;
-}
-
-bool Rota::segura(const Entrada& e, const std::function<bool(const Protagonista&)>& ate, int maximo) {
-    return rodaAte(sempre(e), ate, maximo);
-}
-
-void Rota::espera(int quadros) {
-    for (int i = 0; i < quadros && vivo(); ++i) {
-        t_->roda(1, sempre(nada()));
-        anota();
-    }
-}
-
-bool Rota::firma() {
-    // A hard landing: any key but down gets him up once the animation ends.
-    for (int i = 0; i < 600; ++i) {
-        const char e = t_->p().estado;
-        if (e == ESTADO_PISO || e == ESTADO_EQUILIBRIO) return true;
-        if (!vivo()) return false;
-        Entrada tecla = nada();
-        if (e == ESTADO_TOMBO || e == ESTADO_AGACHADO) tecla.cima = (i / 3) % 2 == 0;
-        t_->roda(1, sempre(tecla));
-        anota();
-    }
-    return false;
-}
-
-bool Rota::desceAteOPiso(int maximo) {
-    const bool ok = segura(soBaixo(), [](const Protagonista& p) {
-        return !naParedeOuGolpeando(p) && p.estado != ESTADO_COMECAESCALA && p.estado != ESTADO_CAINDO;
-    }, maximo);
-    return ok && firma();
-}
-
-bool Rota::sobeAteOPiso(int maximo) {
-    const bool ok = segura(soCima(), [](const Protagonista& p) {
-        return !naParedeOuGolpeando(p) && p.estado != ESTADO_FIMESCALA;
-    }, maximo);
-    return ok && firma();
-}
-
-bool Rota::andaAte(int lado, double alvo, short bloco, int maximo) {
-    Entrada e = lado > 0 ? soDir() : soEsq();
-    double ultimoX = p().posx;
-    int parado = 0;
-    const bool ok = segura(e, [&](const Protagonista& q) {
-        if (q.estado == ESTADO_CAINDO || naParedeOuGolpeando(q)) return true;
-        // Stopped by a wall in front of him.
-        // (less than 0.05 px a frame: the frame time of 14 or 15 ms can leave
-        // him a hair off where the wall holds him)
-        parado = std::fabs(q.posx - ultimoX) < 0.05 && emPeOuCorrendo(q) ? parado + 1 : 0;
-        ultimoX = q.posx;
-        if (parado > 30) return true;
-        if (t_->p().blocoAtual() != bloco) return false;
-        return lado > 0 ? q.posx >= alvo : q.posx <= alvo;
-    }, maximo);
-    if (!ok) return false;
-    espera(2);
-    return vivo();
-}
-
-bool Rota::desceDaBeira() {
-    if (!segura(soBaixo(), [](const Protagonista& p) { return p.estado == ESTADO_AGACHADO; }, 100)) return false;
-    Entrada e = soBaixo();
-    e.acao = true;
-    // On the wall; or, where the wall is short, already stepped down off its foot.
-    bool comecou = false;
-    if (!segura(e, [&comecou](const Protagonista& p) {
-            if (p.estado == ESTADO_COMECAESCALA) comecou = true;
-            return naParedeOuGolpeando(p) || (comecou && p.estado != ESTADO_COMECAESCALA);
-        }, 400))
-        return false;
-    return naParedeOuGolpeando(p()) || firma();
-}
-
-bool Rota::agarraComPiolet(int lado) {
-    if (p().direcao != lado) {
-        segura(lado > 0 ? soDir() : soEsq(), [lado](const Protagonista& p) { return p.direcao == lado; }, 20);
-        espera(3);
-    }
-    if (!segura(soAcao(), [](const Protagonista& p) { return p.estado == ESTADO_PISOMACHADOACAO; }, 5)) return false;
-    return segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PISOMACHADOACAO; }, 200) && naParedeOuGolpeando(p());
-}
-
-bool Rota::saltaAChamine() {
-    const short linhaAntes = static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]);
-    if (!segura(soAcao(), [](const Protagonista& p) { return p.estado == ESTADO_PAREDEMACHADO; }, 5)) return false;
-    if (!segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PAREDEMACHADO; }, 200)) return false;
-    espera(5);
-    return naParedeOuGolpeando(p()) && static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]) != linhaAntes;
-}
-
-bool Rota::descansa(double abaixoDe) {
-    if (p().stamina >= abaixoDe) return true;
-    if (!emPeOuCorrendo(p()) && p().estado != ESTADO_AGACHADO) return false;
-    const bool ok = segura(soBaixo(), [](const Protagonista& q) { return q.stamina >= 0.98; }, 1000);
-    return ok && firma();
-}
-
 void Rota::percorre(const std::vector<Passo>& passos, const ComoPercorrer& como, const std::string& nome) {
     const bool relataPassos = std::getenv("VYRN_ROTA") != nullptr;
     std::vector<QuadroTraco> linhas;
@@ -219,7 +109,6 @@ void Rota::percorre(const std::vector<Passo>& passos, const ComoPercorrer& como,
         if (atual >= passos.size() || falhou || !vivo() || p().morreu) break;
         if (passos[atual].maximo > 0 && noPasso >= passos[atual].maximo) break;
     }
-    feitos_ = linhas;
     std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), linhas.size() * QUADRO_ROTA_MS / 1000.0,
                 menor);
     imprimeTracoSePedido(linhas);

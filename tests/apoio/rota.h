@@ -4,9 +4,7 @@
 // holding its keys until its goal holds, at 1/70 s a frame, keeping the
 // time and the lowest oxygen seen. A route is a list of named steps
 // (Passo, apoio/passos.h) that Rota runs (percorre), and that can be taken
-// up at any of them, as a restored checkpoint does (percorreDesde). The
-// introduction's, the easy parts' and the medium parts' routes still call
-// the one-off steps below (segura, desceAteOPiso...) one after another.
+// up at any of them, as a restored checkpoint does (percorreDesde).
 #ifndef VYRN_TESTES_APOIO_ROTA_H
 #define VYRN_TESTES_APOIO_ROTA_H
 
@@ -82,41 +80,13 @@ public:
     Rota(Escalada& t, Fase& fase) : t_(&t), fase_(&fase) {}
 
     Protagonista& p() { return t_->p(); }
-    Escalada& alpinista() { return *t_; }
     Fase& fase() { return *fase_; }
 
-    // Holds e until ate holds (true) or maximo frames pass or he dies (false).
-    bool segura(const Entrada& e, const std::function<bool(const Protagonista&)>& ate, int maximo = 4000);
-    // Runs a script of the fixture's own kind until ate holds (its frame
-    // number counts from 0 in each call).
-    bool rodaAte(const Roteiro& r, const std::function<bool(const Protagonista&)>& ate, int maximo = 4000);
-    // The rows of the frames that the last rodaAte or percorre ran.
-    const std::vector<QuadroTraco>& feitos() const { return feitos_; }
-
-    // Down on a wall until he stands or crouches on a floor (or lands).
-    bool desceAteOPiso(int maximo = 4000);
-    // Up on a wall until he stands on the floor at its top.
-    bool sobeAteOPiso(int maximo = 4000);
-    // Walks that way until x passes alvo (in block bloco) or he stops at a wall.
-    bool andaAte(int lado, double alvo, short bloco, int maximo = 4000);
-    // Crouches where he stands and lowers himself onto the wall under the edge.
-    bool desceDaBeira();
-    // Turns to that side and hooks the wall there with the ice axe.
-    bool agarraComPiolet(int lado);
-    // From a wall, the ice axe into the wall behind him across a chimney.
-    bool saltaAChamine();
-    // Gets up after a landing and waits until he stands still.
-    bool firma();
-    // On a floor with less oxygen than abaixoDe: crouches until it is back
-    // near full, as a player does before a long wall.
-    bool descansa(double abaixoDe = 0.8);
-    // Waits without keys.
-    void espera(int quadros);
-
     // Runs the steps one after another, each until its goal holds; after
-    // every frame he moves on past each step whose goal holds. A step left
-    // undone (at its own frame limit or the route's) or his death is a
-    // fatal failure. Prints the time and the lowest oxygen as `nome` (and,
+    // every frame he moves on past each step whose goal holds, and past the
+    // steps skipped or checked on arrival. A step left undone (at its own
+    // frame limit or the route's), a check that does not hold, or his death
+    // is a fatal failure. Prints the time and the lowest oxygen as `nome` (and,
     // with VYRN_ROTA set, where each step ends; with VYRN_TRACO, every frame).
     void percorre(const std::vector<Passo>& passos, const ComoPercorrer& como, const std::string& nome);
     // The steps from the one named `desde`, first waiting (as a restored
@@ -142,7 +112,6 @@ private:
     Fase* fase_ = nullptr;
     double menorOxigenio_ = 1.0;
     int quadros_ = 0;
-    std::vector<QuadroTraco> feitos_;
     void anota();
 };
 
