@@ -210,8 +210,7 @@ std::vector<Passo> caminhaAte(const std::string& nome, bool paraDireita, double 
     };
     return {{nome,
              [parada, paradoAgora, paraDireita](const Protagonista& p, int quadro) {
-                 if (quadro > 0) parada->parado = paradoAgora(p);
-                 if (quadro == 0) parada->parado = 0;
+                 parada->parado = quadro == 0 ? 0 : paradoAgora(p);
                  parada->ultimoX = p.posx;
                  return paraDireita ? soDir() : soEsq();
              },
