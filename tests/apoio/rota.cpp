@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -11,13 +10,26 @@
 #include "apoio/comum.h"
 #include "terrain/desenho_bloco.h"
 
-bool estaNaParede(const Protagonista& p) {
-    return p.estado == ESTADO_PAREDE || p.estado == ESTADO_PAREDEMOV || p.estado == ESTADO_PAREDEMACHADO;
+namespace {
+
+bool linhaEDeParede(const Protagonista& p) {
+    return p.linhaGuia && (p.linhaGuia->tipo == LC_TIPO_PAREDE_ESQ || p.linhaGuia->tipo == LC_TIPO_PAREDE_DIR);
 }
 
-bool estaNoPiso(const Protagonista& p) {
-    return p.estado == ESTADO_PISO || p.estado == ESTADO_PISOMOV || p.estado == ESTADO_CORRENDO;
+bool linhaEDePiso(const Protagonista& p) {
+    return p.linhaGuia && (p.linhaGuia->tipo == LC_TIPO_PISO || p.linhaGuia->tipo == LC_TIPO_GELO ||
+                           p.linhaGuia->tipo == LC_TIPO_GELO2);
 }
+
+}  // namespace
+
+bool seguraParede(const Protagonista& p) { return p.estado == ESTADO_PAREDE || p.estado == ESTADO_PAREDEMOV; }
+bool seguraLinhaDeParede(const Protagonista& p) { return seguraParede(p) && linhaEDeParede(p); }
+bool naParedeOuGolpeando(const Protagonista& p) { return seguraParede(p) || p.estado == ESTADO_PAREDEMACHADO; }
+bool emPe(const Protagonista& p) { return p.estado == ESTADO_PISO || p.estado == ESTADO_PISOMOV; }
+bool emPeNaLinhaDePiso(const Protagonista& p) { return emPe(p) && linhaEDePiso(p); }
+bool emPeOuCorrendo(const Protagonista& p) { return emPe(p) || p.estado == ESTADO_CORRENDO; }
+bool naViga(const Protagonista& p) { return p.estado == ESTADO_EQUILIBRIO || p.estado == ESTADO_EQUILIBRIOMOV; }
 
 Rota::Rota(double facil, double media, double dificil, short bloco, double x, double y, short estado,
            char direcao) {
@@ -39,114 +51,70 @@ bool Rota::vivo() const {
     return e != ESTADO_MORTE && e != ESTADO_ABISMO;
 }
 
-bool Rota::rodaAte(const Roteiro& r, const std::function<bool(const Protagonista&)>& ate, int maximo) {
-    feitos_.clear();
-    for (int i = 0; i < maximo; ++i) {
-        const Roteiro um = [&r, i](int, unsigned int agora) { return r(i, agora); };
-        const std::vector<QuadroTraco> linhas = t_->rodaAte(nullptr, 1, um);
-        feitos_.insert(feitos_.end(), linhas.begin(), linhas.end());
+void Rota::percorre(const std::vector<Passo>& passos, const ComoPercorrer& como, const std::string& nome) {
+    const bool relataPassos = std::getenv("VYRN_ROTA") != nullptr;
+    std::vector<QuadroTraco> linhas;
+    size_t atual = 0;
+    int noPasso = 0;  // frames the current step has run
+    bool chegou = false;  // the current step's arrival has been read (seNaChegada, once)
+    bool pulado = false;  // and it is passed without a frame
+    bool falhou = false;  // a check that did not hold
+    double menor = 1.0;
+    // Past every step whose goal holds (each after its first frame, when so
+    // asked, unless it may take none), every step skipped on arrival and
+    // every check that holds.
+    const auto passou = [&](const Passo& passo) {
+        if (!chegou) {
+            chegou = true;
+            pulado = passo.seNaChegada && !passo.seNaChegada(p());
+        }
+        if (pulado) return true;
+        if (passo.verificacao) {
+            if (passo.feito(p())) return true;
+            falhou = true;
+            return false;
+        }
+        return (noPasso > 0 || !como.umQuadroPorPasso || passo.semQuadroSeFeito) && passo.feito(p());
+    };
+    const auto passaOsFeitos = [&] {
+        while (!falhou && atual < passos.size() && passou(passos[atual])) {
+            chegou = false;
+            if (relataPassos)
+                std::printf("[ route    ] %s: block %d (%.1f, %.1f) state %d oxygen %.2f after %.1f s\n",
+                            passos[atual].nome.c_str(), bloco(), p().posx, p().posy, p().estado, p().stamina,
+                            linhas.size() * QUADRO_ROTA_MS / 1000.0);
+            ++atual;
+            noPasso = 0;
+        }
+    };
+    const auto umQuadro = [&](const Roteiro& roteiro) {
+        const std::vector<QuadroTraco> novas = t_->rodaAte(nullptr, 1, roteiro);
+        linhas.insert(linhas.end(), novas.begin(), novas.end());
         anota();
-        if (!vivo()) return false;
-        if (ate(t_->p())) return true;
+        menor = std::min(menor, p().stamina);
+    };
+    // The steps done are passed at the start of each frame (so a list taken up
+    // at a restored checkpoint reads him only once the game has restored him)
+    // and, when each step plays a frame at least, right after each frame too,
+    // so the last step's frame is the route's last.
+    const Roteiro roteiro = [&](int, unsigned int) {
+        passaOsFeitos();
+        if (atual >= passos.size() || falhou) return nada();
+        return passos[atual].entrada(p(), noPasso++);
+    };
+    while (static_cast<int>(linhas.size()) < como.maximo) {
+        umQuadro(roteiro);
+        if (!como.quadroSemTeclasNoFim) passaOsFeitos();
+        if (atual >= passos.size() || falhou || !vivo() || p().morreu) break;
+        if (passos[atual].maximo > 0 && noPasso >= passos[atual].maximo) break;
     }
-    return false;
-}
-
-bool Rota::segura(const Entrada& e, const std::function<bool(const Protagonista&)>& ate, int maximo) {
-    return rodaAte(sempre(e), ate, maximo);
-}
-
-void Rota::espera(int quadros) {
-    for (int i = 0; i < quadros && vivo(); ++i) {
-        t_->roda(1, sempre(nada()));
-        anota();
-    }
-}
-
-bool Rota::firma() {
-    // A hard landing: any key but down gets him up once the animation ends.
-    for (int i = 0; i < 600; ++i) {
-        const char e = t_->p().estado;
-        if (e == ESTADO_PISO || e == ESTADO_EQUILIBRIO) return true;
-        if (!vivo()) return false;
-        Entrada tecla = nada();
-        if (e == ESTADO_TOMBO || e == ESTADO_AGACHADO) tecla.cima = (i / 3) % 2 == 0;
-        t_->roda(1, sempre(tecla));
-        anota();
-    }
-    return false;
-}
-
-bool Rota::desceAteOPiso(int maximo) {
-    const bool ok = segura(soBaixo(), [](const Protagonista& p) {
-        return !estaNaParede(p) && p.estado != ESTADO_COMECAESCALA && p.estado != ESTADO_CAINDO;
-    }, maximo);
-    return ok && firma();
-}
-
-bool Rota::sobeAteOPiso(int maximo) {
-    const bool ok = segura(soCima(), [](const Protagonista& p) {
-        return !estaNaParede(p) && p.estado != ESTADO_FIMESCALA;
-    }, maximo);
-    return ok && firma();
-}
-
-bool Rota::andaAte(int lado, double alvo, short bloco, int maximo) {
-    Entrada e = lado > 0 ? soDir() : soEsq();
-    double ultimoX = p().posx;
-    int parado = 0;
-    const bool ok = segura(e, [&](const Protagonista& q) {
-        if (q.estado == ESTADO_CAINDO || estaNaParede(q)) return true;
-        // Stopped by a wall in front of him.
-        // (less than 0.05 px a frame: the frame time of 14 or 15 ms can leave
-        // him a hair off where the wall holds him)
-        parado = std::fabs(q.posx - ultimoX) < 0.05 && estaNoPiso(q) ? parado + 1 : 0;
-        ultimoX = q.posx;
-        if (parado > 30) return true;
-        if (t_->p().blocoAtual() != bloco) return false;
-        return lado > 0 ? q.posx >= alvo : q.posx <= alvo;
-    }, maximo);
-    if (!ok) return false;
-    espera(2);
-    return vivo();
-}
-
-bool Rota::desceDaBeira() {
-    if (!segura(soBaixo(), [](const Protagonista& p) { return p.estado == ESTADO_AGACHADO; }, 100)) return false;
-    Entrada e = soBaixo();
-    e.acao = true;
-    // On the wall; or, where the wall is short, already stepped down off its foot.
-    bool comecou = false;
-    if (!segura(e, [&comecou](const Protagonista& p) {
-            if (p.estado == ESTADO_COMECAESCALA) comecou = true;
-            return estaNaParede(p) || (comecou && p.estado != ESTADO_COMECAESCALA);
-        }, 400))
-        return false;
-    return estaNaParede(p()) || firma();
-}
-
-bool Rota::agarraComPiolet(int lado) {
-    if (p().direcao != lado) {
-        segura(lado > 0 ? soDir() : soEsq(), [lado](const Protagonista& p) { return p.direcao == lado; }, 20);
-        espera(3);
-    }
-    if (!segura(soAcao(), [](const Protagonista& p) { return p.estado == ESTADO_PISOMACHADOACAO; }, 5)) return false;
-    return segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PISOMACHADOACAO; }, 200) && estaNaParede(p());
-}
-
-bool Rota::saltaAChamine() {
-    const short linhaAntes = static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]);
-    if (!segura(soAcao(), [](const Protagonista& p) { return p.estado == ESTADO_PAREDEMACHADO; }, 5)) return false;
-    if (!segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_PAREDEMACHADO; }, 200)) return false;
-    espera(5);
-    return estaNaParede(p()) && static_cast<short>(p().linhaGuia - &p().catalogo->linha[0]) != linhaAntes;
-}
-
-bool Rota::descansa(double abaixoDe) {
-    if (p().stamina >= abaixoDe) return true;
-    if (!estaNoPiso(p()) && p().estado != ESTADO_AGACHADO) return false;
-    const bool ok = segura(soBaixo(), [](const Protagonista& q) { return q.stamina >= 0.98; }, 1000);
-    return ok && firma();
+    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), linhas.size() * QUADRO_ROTA_MS / 1000.0,
+                menor);
+    imprimeTracoSePedido(linhas);
+    ASSERT_TRUE(atual >= passos.size()) << (falhou ? "failed check: " : "stuck at: ") << passos[atual].nome << " in block " << bloco() << " at ("
+                                        << p().posx << ", " << p().posy << ") state " << int(p().estado);
+    ASSERT_TRUE(!p().morreu || como.terminaNaMorte) << "dead in block " << bloco() << " at (" << p().posx << ", "
+                                                    << p().posy << ")";
 }
 
 void Rota::percorreDesde(std::vector<Passo> passos, const std::string& desde, const std::string& nome) {
@@ -154,22 +122,11 @@ void Rota::percorreDesde(std::vector<Passo> passos, const std::string& desde, co
     while (i < passos.size() && passos[i].nome != desde) ++i;
     ASSERT_LT(i, passos.size()) << desde;
     passos.erase(passos.begin(), passos.begin() + static_cast<long>(i));
-    passos.insert(passos.begin(), Passo{"attach", [](const Protagonista&) { return nada(); },
+    passos.insert(passos.begin(), Passo{"attach", [](const Protagonista&, int) { return nada(); },
                                         [](const Protagonista& q) { return q.linhaGuia != nullptr; }});
-    size_t atual = 0;
-    double menor = 1.0;
-    const Roteiro roteiro = [&](int, unsigned int) {
-        const Protagonista& q = p();
-        menor = std::min(menor, q.stamina);
-        while (atual < passos.size() && passos[atual].feito(q)) ++atual;
-        return atual < passos.size() ? passos[atual].entrada(q) : nada();
-    };
-    rodaAte(roteiro, [&](const Protagonista& q) { return atual >= passos.size() || q.morreu; }, 70 * 60 * 15);
-    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", nome.c_str(), feitos_.size() / 70.0, menor);
-    imprimeTracoSePedido(feitos_);
-    ASSERT_TRUE(atual >= passos.size()) << "stuck at: " << passos[atual].nome << " in block " << bloco() << " at ("
-                                        << p().posx << ", " << p().posy << ") state " << int(p().estado);
-    ASSERT_FALSE(p().morreu);
+    ComoPercorrer como;
+    como.quadroSemTeclasNoFim = true;
+    percorre(passos, como, nome);
 }
 
 void Rota::relata(const char* parte) const {

@@ -2,10 +2,9 @@
 // of the real motor (alone in a generated map, or the game's own in a whole
 // run) driven step by step by what he is doing and where he is, each step
 // holding its keys until its goal holds, at 1/70 s a frame, keeping the
-// time and the lowest oxygen seen. A route is written either as calls to
-// the steps below, one after another, or as a named list of steps
-// (percorreDesde) that can be taken up at any of them, as a restored
-// checkpoint does.
+// time and the lowest oxygen seen. A route is a list of named steps
+// (Passo, apoio/passos.h) that Rota runs (percorre), and that can be taken
+// up at any of them, as a restored checkpoint does (percorreDesde).
 #ifndef VYRN_TESTES_APOIO_ROTA_H
 #define VYRN_TESTES_APOIO_ROTA_H
 
@@ -20,12 +19,56 @@
 // The nearest whole millisecond to a frame of 1/70 s: the frame time of every route.
 constexpr unsigned int QUADRO_ROTA_MS = 14;
 
-// One step of a list: the inputs it holds, read against the climber in every
-// frame, and the goal that ends it.
+// What he is doing, each check named by the states it takes.
+// Holding a wall or climbing it (not mid-swing).
+bool seguraParede(const Protagonista& p);
+// The same, and the line he follows is a wall (a restored climber holds a
+// wall before his first collision test finds it).
+bool seguraLinhaDeParede(const Protagonista& p);
+// Holding a wall, climbing it, or swinging the axe on it.
+bool naParedeOuGolpeando(const Protagonista& p);
+// Standing or walking.
+bool emPe(const Protagonista& p);
+// The same, and the line under him is a floor or ice (not a beam).
+bool emPeNaLinhaDePiso(const Protagonista& p);
+// Standing, walking or running.
+bool emPeOuCorrendo(const Protagonista& p);
+// Keeping his balance on a beam, still or walking.
+bool naViga(const Protagonista& p);
+
+// One step of a route: the inputs it holds, read against the climber in
+// every frame (with the frame number in the step, from 0), and the goal that
+// ends it.
 struct Passo {
     std::string nome;
-    std::function<Entrada(const Protagonista&)> entrada;
-    std::function<bool(const Protagonista&)> feito;
+    std::function<Entrada(Protagonista&, int quadro)> entrada;
+    std::function<bool(Protagonista&)> feito;
+    // The frames it may take; 0: as many as the whole route may.
+    int maximo = 0;
+    // Its goal is tested on arrival too, so a goal that already holds takes
+    // no frame (even where each step takes one at least).
+    bool semQuadroSeFeito = false;
+    // A check, not a move: its goal must hold on arrival (it may run checks
+    // of its own), and it takes no frame.
+    bool verificacao = false;
+    // Played only if this holds on arrival; otherwise passed without a frame.
+    std::function<bool(Protagonista&)> seNaChegada = nullptr;
+};
+
+// How a list of steps is run.
+struct ComoPercorrer {
+    // Each step is played for at least one frame before its goal is tested;
+    // otherwise a step whose goal already holds is skipped without a frame,
+    // as a list taken up at a restored checkpoint needs.
+    bool umQuadroPorPasso = false;
+    // The route ends with one frame without keys after the last step's goal
+    // holds (the steps are passed only at the start of a frame).
+    bool quadroSemTeclasNoFim = false;
+    // The frames the whole route may take.
+    int maximo = 70 * 60 * 15;
+    // The last step ends in his death (a fall the test means him to die of);
+    // otherwise his death is a fatal failure.
+    bool terminaNaMorte = false;
 };
 
 class Rota {
@@ -37,42 +80,18 @@ public:
     Rota(Escalada& t, Fase& fase) : t_(&t), fase_(&fase) {}
 
     Protagonista& p() { return t_->p(); }
-    Escalada& alpinista() { return *t_; }
     Fase& fase() { return *fase_; }
 
-    // Holds e until ate holds (true) or maximo frames pass or he dies (false).
-    bool segura(const Entrada& e, const std::function<bool(const Protagonista&)>& ate, int maximo = 4000);
-    // Runs a script of the fixture's own kind until ate holds (its frame
-    // number counts from 0 in each call).
-    bool rodaAte(const Roteiro& r, const std::function<bool(const Protagonista&)>& ate, int maximo = 4000);
-    // The rows of the frames that the last rodaAte ran.
-    const std::vector<QuadroTraco>& feitos() const { return feitos_; }
-
-    // Down on a wall until he stands or crouches on a floor (or lands).
-    bool desceAteOPiso(int maximo = 4000);
-    // Up on a wall until he stands on the floor at its top.
-    bool sobeAteOPiso(int maximo = 4000);
-    // Walks that way until x passes alvo (in block bloco) or he stops at a wall.
-    bool andaAte(int lado, double alvo, short bloco, int maximo = 4000);
-    // Crouches where he stands and lowers himself onto the wall under the edge.
-    bool desceDaBeira();
-    // Turns to that side and hooks the wall there with the ice axe.
-    bool agarraComPiolet(int lado);
-    // From a wall, the ice axe into the wall behind him across a chimney.
-    bool saltaAChamine();
-    // Gets up after a landing and waits until he stands still.
-    bool firma();
-    // On a floor with less oxygen than abaixoDe: crouches until it is back
-    // near full, as a player does before a long wall.
-    bool descansa(double abaixoDe = 0.8);
-    // Waits without keys.
-    void espera(int quadros);
-
-    // Runs `passos` from the one named `desde`, first waiting (as a restored
-    // climber does) until his first collision test finds his line; each
-    // frame first skips every step already done. Prints the time and the
-    // lowest oxygen as `nome`; a step left undone or his death is a fatal
-    // failure. With VYRN_TRACO set, every frame is printed too.
+    // Runs the steps one after another, each until its goal holds; after
+    // every frame he moves on past each step whose goal holds, and past the
+    // steps skipped or checked on arrival. A step left undone (at its own
+    // frame limit or the route's), a check that does not hold, or his death
+    // is a fatal failure. Prints the time and the lowest oxygen as `nome` (and,
+    // with VYRN_ROTA set, where each step ends; with VYRN_TRACO, every frame).
+    void percorre(const std::vector<Passo>& passos, const ComoPercorrer& como, const std::string& nome);
+    // The steps from the one named `desde`, first waiting (as a restored
+    // climber does) until his first collision test finds his line; steps
+    // whose goal already holds are skipped, and one frame without keys ends it.
     void percorreDesde(std::vector<Passo> passos, const std::string& desde, const std::string& nome);
 
     bool vivo() const;
@@ -93,11 +112,7 @@ private:
     Fase* fase_ = nullptr;
     double menorOxigenio_ = 1.0;
     int quadros_ = 0;
-    std::vector<QuadroTraco> feitos_;
     void anota();
 };
-
-bool estaNaParede(const Protagonista& p);
-bool estaNoPiso(const Protagonista& p);
 
 #endif

@@ -1,6 +1,7 @@
 // The final part's route, from block 60 (the foot of either key gap, or
-// restored at checkpoint 17 or 18) to the companion, as groups of legs:
-// each leg a script that reacts to where he is and what he is doing.
+// restored at checkpoint 17 or 18) to the companion, as groups of steps:
+// each step a script that reacts to where he is and what he is doing,
+// played for a frame at least and ended as it says.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,41 +9,33 @@
 #include <vector>
 
 #include "apoio/roteiros_partes.h"
-#include "apoio/trechos.h"
+#include "apoio/passos.h"
 #include "level/blocos.h"
 
 namespace {
 
 // The legs of the route, from where each group starts.
-std::vector<Trecho> pelaParedeDireitaAte61() {
+std::vector<Passo> pelaParedeDireitaAte61() {
     return {
         {"down the shaft's right wall to the gallery of 61",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.baixo = agarradoNaParede(p);
-             return e;
-         },
+         desceNaParede,
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_2 && p.estado == ESTADO_AGACHADO; }, 70 * 40},
     };
 }
-std::vector<Trecho> daGaleriaDe61AoPocoEsquerdo() {
+std::vector<Passo> daGaleriaDe61AoPocoEsquerdo() {
     return {
         {"a rest on the gallery's right floor", descansa, [](Protagonista& p) { return p.stamina > 0.95; }, 70 * 10},
         {"over the beam to the left floor", [](Protagonista& p, int) { return andaRumoA(p, 177); },
          [](Protagonista& p) { return emPe(p) && p.posx < 179 && p.posy < 130; }, 70 * 20},
     };
 }
-std::vector<Trecho> doPocoAoFundoDe66() {
+std::vector<Passo> doPocoAoFundoDe66() {
     return {
-        {"lowered onto the shaft's left wall", desceDaBorda, agarradoNaParede, 70 * 5},
+        {"lowered onto the shaft's left wall", desceDaBorda, seguraParede, 70 * 5},
         {"down the shaft to the slot of 63",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.baixo = agarradoNaParede(p);
-             return e;
-         },
+         desceNaParede,
          [](Protagonista& p) {
-             return p.blocoAtual() == BLOCO_E_4 && !agarradoNaParede(p) && p.estado != ESTADO_CAINDO && p.posy > 280;
+             return p.blocoAtual() == BLOCO_E_4 && !seguraParede(p) && p.estado != ESTADO_CAINDO && p.posy > 280;
          },
          70 * 30},
         {"a rest before the drop", descansa, [](Protagonista& p) { return p.stamina > 0.99; }, 70 * 10},
@@ -64,21 +57,17 @@ std::vector<Trecho> doPocoAoFundoDe66() {
         {"a rest on the shelf", descansa, [](Protagonista& p) { return p.stamina > 0.9; }, 70 * 10},
     };
 }
-std::vector<Trecho> daPrateleiraAoFundoDe66() {
+std::vector<Passo> daPrateleiraAoFundoDe66() {
     return {
         {"to the shelf's left end", [](Protagonista& p, int) { return andaRumoA(p, 172); },
          [](Protagonista& p) { return emPe(p) && p.posx < 174; }, 70 * 10},
-        {"lowered onto the shelf's face", desceDaBorda, agarradoNaParede, 70 * 5},
+        {"lowered onto the shelf's face", desceDaBorda, seguraParede, 70 * 5},
         {"down to the lower cave",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.baixo = agarradoNaParede(p);
-             return e;
-         },
-         [](Protagonista& p) { return p.posy > 200 && !agarradoNaParede(p) && p.estado != ESTADO_CAINDO; }, 70 * 20},
+         desceNaParede,
+         [](Protagonista& p) { return p.posy > 200 && !seguraParede(p) && p.estado != ESTADO_CAINDO; }, 70 * 20},
     };
 }
-std::vector<Trecho> doFundoDe66AoCompanheiro(Fase& f) {
+std::vector<Passo> doFundoDe66AoCompanheiro(Fase& f) {
     return {
         {"west through the hole into 71 and on into 70",
          [](Protagonista& p, int) {
@@ -109,47 +98,31 @@ std::vector<Trecho> doFundoDe66AoCompanheiro(Fase& f) {
          },
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posx < 160; }, 70 * 60},
         {"a rest at the top of the slab", descansa, [](Protagonista& p) { return p.stamina > 0.95; }, 70 * 10},
-        {"lowered onto the slab he fell down", desceDaBorda, agarradoNaParede, 70 * 5},
+        {"lowered onto the slab he fell down", desceDaBorda, seguraParede, 70 * 5},
         {"down the slab to the crevasse, beside the face of his floor",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.baixo = agarradoNaParede(p);
-             return e;
-         },
-         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && agarradoNaParede(p) && p.posy > 294; }, 70 * 30},
+         desceNaParede,
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && seguraParede(p) && p.posy > 294; }, 70 * 30},
         {"across the crevasse with the axe",
-         [](Protagonista& p, int q) {
-             Entrada e;
-             e.acao = agarradoNaParede(p) && (q / 4) % 2 == 0;
-             return e;
-         },
+         machadadasNaParede,
          // Near the face's top the axe's bite pulls him straight up onto the floor.
          [](Protagonista& p) {
-             return (agarradoNaParede(p) && p.direcao == -1) || (p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posy < 290);
+             return (seguraParede(p) && p.direcao == -1) || (p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posy < 290);
          },
          70 * 5},
         {"up the face onto the floor where he lies",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.cima = agarradoNaParede(p);
-             return e;
-         },
+         sobeNaParede,
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posy < 290; }, 70 * 10},
         {"west to him", [](Protagonista& p, int) { return andaRumoA(p, 40); },
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posx < 74; }, 70 * 10},
     };
 }
 
-std::vector<Trecho> doPontoDeControleDoPocoAoPocoEsquerdo() {
+std::vector<Passo> doPontoDeControleDoPocoAoPocoEsquerdo() {
     return {
         {"down the left wall onto the ice ledge",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.baixo = agarradoNaParede(p);
-             return e;
-         },
-         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_1 && !agarradoNaParede(p) && p.posy > 160; }, 70 * 20},
-        {"the ledge gives way and the beam of 61 catches him", [](Protagonista&, int) { return nada(); },
+         desceNaParede,
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_1 && !seguraParede(p) && p.posy > 160; }, 70 * 20},
+        {"the ledge gives way and the beam of 61 catches him", sempreAs(nada()),
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_2 && p.estado == ESTADO_BORDA; }, 70 * 10},
         {"pulled up onto the beam",
          [](Protagonista& p, int) {
@@ -164,30 +137,18 @@ std::vector<Trecho> doPontoDeControleDoPocoAoPocoEsquerdo() {
     };
 }
 // Back up from the lower cave of 66 to the ladder on the shelf.
-std::vector<Trecho> daCavernaAPrateleira() {
+std::vector<Passo> daCavernaAPrateleira() {
     return {
         {"west along the floor, under the shelf", [](Protagonista& p, int) { return andaRumoA(p, 140); },
          [](Protagonista& p) { return emPe(p) && p.posx < 143; }, 70 * 10},
         {"back east until the shelf's face stops him",
-         [](Protagonista&, int) {
-             Entrada e;
-             e.dir = true;
-             return e;
-         },
+         sempreAs(soDir()),
          [](Protagonista& p) { return p.estado == ESTADO_PISO && p.direcao == 1 && p.posx > 155; }, 70 * 10},
         {"onto the shelf's face with the axe",
-         [](Protagonista& p, int q) {
-             Entrada e;
-             e.acao = emPe(p) && (q / 4) % 2 == 0;
-             return e;
-         },
-         agarradoNaParede, 70 * 5},
+         machadadasDePe,
+         seguraParede, 70 * 5},
         {"up the face and over onto the shelf",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.cima = agarradoNaParede(p);
-             return e;
-         },
+         sobeNaParede,
          [](Protagonista& p) { return emPe(p) && p.posy < 140; }, 70 * 20},
         {"to the ladder", [](Protagonista& p, int) { return andaRumoA(p, 212); },
          [](Protagonista& p) { return p.temEscada; }, 70 * 10},
@@ -197,21 +158,17 @@ std::vector<Trecho> daCavernaAPrateleira() {
 
 // From the gallery floor at the foot of 63's shaft, round by 62 and 65 to
 // the lower cave of 66.
-std::vector<Trecho> daGaleriaDe63AFundoDe66PelaGruta() {
+std::vector<Passo> daGaleriaDe63AFundoDe66PelaGruta() {
     return {
         {"west along the gallery into the grotto of 62, to the brink of its shaft",
          [](Protagonista& p, int) { return andaRumoA(p, p.blocoAtual() == BLOCO_E_3 ? 143 : -50); },
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_3 && emPe(p) && p.posx < 146; }, 70 * 20},
         {"a rest in the grotto", descansa, [](Protagonista& p) { return p.stamina > 0.95; }, 70 * 10},
-        {"lowered onto the shaft's east wall", desceDaBorda, agarradoNaParede, 70 * 5},
+        {"lowered onto the shaft's east wall", desceDaBorda, seguraParede, 70 * 5},
         {"down the shaft into 65",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.baixo = agarradoNaParede(p);
-             return e;
-         },
+         desceNaParede,
          [](Protagonista& p) {
-             return p.blocoAtual() == BLOCO_E_6 && !agarradoNaParede(p) && p.estado != ESTADO_CAINDO && p.posy > 150;
+             return p.blocoAtual() == BLOCO_E_6 && !seguraParede(p) && p.estado != ESTADO_CAINDO && p.posy > 150;
          },
          70 * 20},
         {"a rest under the overhang", descansa, [](Protagonista& p) { return p.stamina > 0.95; }, 70 * 10},
@@ -226,8 +183,13 @@ std::vector<Trecho> daGaleriaDe63AFundoDe66PelaGruta() {
     };
 }
 
-// The whole part: every leg's result, the time and the lowest oxygen.
-void conclui(Rota& r, int quadros, double menorOxigenio, const char* quem) {
+// Every group of legs in turn as one route, each leg played for a frame at
+// least, then the part's result.
+void percorreGrupos(Rota& r, const std::vector<std::vector<Passo>>& grupos, const char* quem) {
+    std::vector<Passo> passos;
+    for (const auto& g : grupos) passos.insert(passos.end(), g.begin(), g.end());
+    r.percorre(passos, cadaPassoUmQuadroAoMenos(), quem);
+    if (testing::Test::HasFatalFailure()) return;
     Protagonista& p = r.p();
     const Fase& f = r.fase();
     EXPECT_EQ(p.blocoAtual(), BLOCO_E_9);
@@ -235,18 +197,6 @@ void conclui(Rota& r, int quadros, double menorOxigenio, const char* quem) {
     EXPECT_TRUE(emPe(p) || p.estado == ESTADO_AGACHADO);
     EXPECT_TRUE(f.escada2Usada);
     EXPECT_FALSE(f.escada2Disponivel);
-    std::printf("[ route    ] %s: %.1f s, lowest oxygen %.2f\n", quem, quadros * QUADRO_ROTA_MS / 1000.0, menorOxigenio);
-}
-
-// Every group of legs in turn, then the part's result.
-void percorreGrupos(Rota& r, const std::vector<std::vector<Trecho>>& grupos, const char* quem) {
-    int quadros = 0;
-    double menor = 1.0;
-    for (const auto& trechos : grupos) {
-        percorre(r, trechos, quadros, menor);
-        if (testing::Test::HasFatalFailure()) return;
-    }
-    conclui(r, quadros, menor, quem);
 }
 
 }  // namespace
@@ -256,7 +206,7 @@ void percorreGrupos(Rota& r, const std::vector<std::vector<Trecho>>& grupos, con
 // the ladder when he does not carry it.
 void rotaFinal(Rota& r, char checkpoint) {
     Fase& f = r.fase();
-    std::vector<std::vector<Trecho>> grupos;
+    std::vector<std::vector<Passo>> grupos;
     std::string quem = "final part from the key gap";
     if (checkpoint == CHECKPOINT_FINAL_B) {
         const bool comEscada = r.p().temEscada;
@@ -283,7 +233,7 @@ void rotaFinal(Rota& r, char checkpoint) {
 }
 
 void rotaFinalPelaGruta(Rota& r) {
-    std::vector<std::vector<Trecho>> grupos = {daGaleriaDe63AFundoDe66PelaGruta(), daCavernaAPrateleira(),
+    std::vector<std::vector<Passo>> grupos = {daGaleriaDe63AFundoDe66PelaGruta(), daCavernaAPrateleira(),
                                                daPrateleiraAoFundoDe66(), doFundoDe66AoCompanheiro(r.fase())};
     percorreGrupos(r, grupos, "final part round by the grotto of 62");
 }

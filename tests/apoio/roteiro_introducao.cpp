@@ -6,34 +6,37 @@
 #include <gtest/gtest.h>
 
 #include "apoio/partida.h"
+#include "apoio/passos.h"
 #include "apoio/roteiros_partes.h"
 #include "climbers/coadjuvante.h"
 #include "screens/progresso.h"
 
 void rotaIntroducao(Rota& r, Partida& jogo, char desde) {
-    if (desde == NENHUM_CHECKPOINT) {
-        ASSERT_TRUE(r.segura(soCima(), [&jogo](const Protagonista&) { return jogo.jogo().Gaspor->estado == ESTADO_CAINDO; },
-                             70 * 30))
-            << r.onde();
-        ASSERT_TRUE(r.segura(nada(), [&jogo](const Protagonista&) { return jogo.jogo().Gaspor->posy > 300; }, 70 * 10))
-            << r.onde();
-    }
-    ASSERT_TRUE(r.desceAteOPiso(70 * 60)) << r.onde();
-    ASSERT_EQ(r.bloco(), BLOCO_I_2) << r.onde();
-    ASSERT_TRUE(r.rodaAte(equilibrista(r.alpinista(), soEsq()),
-                          [](const Protagonista& p) { return estaNoPiso(p) && p.posx < 190; }))
-        << r.onde();
-    ASSERT_TRUE(r.andaAte(-1, 124, BLOCO_I_2)) << r.onde();
-    ASSERT_TRUE(r.desceDaBeira()) << r.onde();
-    ASSERT_TRUE(r.segura(soBaixo(), [&r](const Protagonista& p) { return r.bloco() == BLOCO_I_3 && p.posy > 61; }, 70 * 20))
-        << r.onde();
-    r.espera(20);
-    ASSERT_TRUE(r.saltaAChamine()) << r.onde();
-    ASSERT_TRUE(r.desceAteOPiso(70 * 30)) << r.onde();
-    // The breath back before the drop into the easy part: a fall from the top
-    // of its first block onto a low ledge costs much of the gauge.
-    ASSERT_TRUE(r.descansa(0.99)) << r.onde();
-    ASSERT_TRUE(r.andaAte(+1, 500, BLOCO_I_3)) << r.onde();
-    // Off the floor's end: the fall, the fade and the main game's first block.
-    ASSERT_TRUE(r.segura(nada(), [&r](const Protagonista&) { return r.bloco() != BLOCO_I_3; }, 70 * 10)) << r.onde();
+    std::vector<Passo> passos;
+    if (desde == NENHUM_CHECKPOINT)
+        passos = {{"1: up the wall until Gaspor falls", sempreAs(soCima()),
+                   [&jogo](const Protagonista&) { return jogo.jogo().Gaspor->estado == ESTADO_CAINDO; }, 70 * 30},
+                  {"1: watch him fall out of sight", sempreAs(nada()),
+                   [&jogo](const Protagonista&) { return jogo.jogo().Gaspor->posy > 300; }, 70 * 10}};
+    const std::vector<Passo> resto = emSequencia({
+        desceAteOPiso("1-2: down onto the floor of 2", 70 * 60),
+        exige("2: on the floor of 2", [](const Protagonista& p) { return emBloco(p, BLOCO_I_2); }),
+        cruzaViga("2: west over the beam", false, 190),
+        caminhaAte("2: west to the floor's end", false, 124, BLOCO_I_2),
+        desceDaBeira("2: lower onto its wall"),
+        Passo{"2-3: down the wall into 3", sempreAs(soBaixo()),
+              [](const Protagonista& p) { return emBloco(p, BLOCO_I_3) && p.posy > 61; }, 70 * 20},
+        esperaQuadros("3: hold on the wall", 20),
+        saltaAChamine("3: the axe into the left wall"),
+        desceAteOPiso("3: down to the floor", 70 * 30),
+        // The breath back before the drop into the easy part: a fall from the top
+        // of its first block onto a low ledge costs much of the gauge.
+        descansaAbaixoDe("3: the breath back", 0.99),
+        caminhaAte("3: east off the floor's end", true, 500, BLOCO_I_3),
+        // Off the floor's end: the fall, the fade and the main game's first block.
+        Passo{"3: the fall into the easy part", sempreAs(nada()),
+              [](const Protagonista& p) { return !emBloco(p, BLOCO_I_3); }, 70 * 10},
+    });
+    passos.insert(passos.end(), resto.begin(), resto.end());
+    r.percorre(passos, cadaPassoUmQuadroAoMenos(), "the introduction");
 }

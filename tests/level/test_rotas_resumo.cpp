@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "level/blocos.h"
+#include "climbers/protagonista.h"
 #include "level/fase.h"
+#include "screens/jogo.h"
 #include "terrain/catalogo.h"
 
 namespace {
@@ -161,39 +163,45 @@ TEST(RotasResumo, LinhasDasPartesDificeisEFinal) {
 
 // A restored checkpoint leaves him without a line; the first collision test
 // looks for a floor under his feet (from 22.1 px above them) or a wall
-// beside him (20 px behind him, on the side he faces).
+// beside him (20 px behind him, on the side he faces). The place, state,
+// facing and map flags are the rows the game screen restores
+// (restauroDoCheckpoint), so a checkpoint moved off its line fails here.
 TEST(RotasResumo, CheckpointsAchamSuaLinha) {
     struct Caso {
-        short bloco;
-        double x, y;
-        bool piso;     // a floor below, else a wall beside
-        short direcao; // for a wall: the side he faces
+        char checkpoint;
         double esperado;  // the floor's height, or the wall's x
-        bool chaveUsada;
     };
     const Caso casos[] = {
-        {BLOCO_D1_2, 120, 10, false, 1, 160, false},   {BLOCO_D1_7, 79, 256, true, -1, 265.8, false},
-        {BLOCO_D2_1, 120, 10, false, 1, 160, false},   {BLOCO_D2_5, 180, 130, true, -1, 131, false},
-        {BLOCO_D2_8, 66, 250, true, 1, 259.55, false},  {BLOCO_E_1, 180, 10, false, -1, 175.33, true},
-        {BLOCO_E_7, 200, 230, true, 1, 236, false},
+        {CHECKPOINT_DIFICIL1_A, 160},   {CHECKPOINT_DIFICIL1_C, 265.8}, {CHECKPOINT_DIFICIL2_A, 160},
+        {CHECKPOINT_DIFICIL2_B, 131},   {CHECKPOINT_DIFICIL2_C, 259.55}, {CHECKPOINT_FINAL_A, 175.33},
+        {CHECKPOINT_FINAL_B, 236},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << "block " << c.bloco);
+        const RestauroCheckpoint& r = restauroDoCheckpoint(c.checkpoint);
+        SCOPED_TRACE(testing::Message() << "checkpoint " << int(c.checkpoint) << ", block " << r.bloco);
         Fase f;
-        f.chaveUsada = c.chaveUsada;
-        f.temParedeFalsa = false;
+        f.escada1Disponivel = r.escada1Disponivel;
+        f.escada2Disponivel = r.escada2Disponivel;
+        f.chaveDisponivel = r.chaveDisponivel;
+        f.escada1Usada = r.escada1Usada;
+        f.escada2Usada = r.escada2Usada;
+        f.chaveUsada = r.chaveUsada;
+        f.temParedeFalsa = r.temParedeFalsa;
         Catalogo cat;
-        cat.carregaBloco(c.bloco, &f, false);
-        if (c.piso) {
-            LinhaCen* l = cat.detectaPiso(c.x, c.y - 22.1, true, 10, 10);
+        cat.carregaBloco(r.bloco, &f, false);
+        // A row that keeps his facing leaves it as he is built: to the right.
+        const short direcao = r.direcao != 0 ? r.direcao : 1;
+        if (r.estado == ESTADO_PISO) {
+            LinhaCen* l = cat.detectaPiso(r.x, r.y - 22.1, true, 10, 10);
             ASSERT_NE(l, nullptr);
             EXPECT_EQ(l->tipo, LC_TIPO_PISO);
-            EXPECT_NEAR(l->interpolaPiso(c.x, true), c.esperado, 0.1);
+            EXPECT_NEAR(l->interpolaPiso(r.x, true), c.esperado, 0.1);
         } else {
-            LinhaCen* l = cat.detectaParede(c.x - 20.0 * c.direcao, c.y - 22.1, c.direcao, 24.9, 16.1);
+            ASSERT_EQ(r.estado, ESTADO_PAREDE);
+            LinhaCen* l = cat.detectaParede(r.x - 20.0 * direcao, r.y - 22.1, direcao, 24.9, 16.1);
             ASSERT_NE(l, nullptr);
-            EXPECT_EQ(l->tipo, c.direcao == 1 ? LC_TIPO_PAREDE_DIR : LC_TIPO_PAREDE_ESQ);
-            EXPECT_NEAR(l->interpolaParede(c.y), c.esperado, 0.5);
+            EXPECT_EQ(l->tipo, direcao == 1 ? LC_TIPO_PAREDE_DIR : LC_TIPO_PAREDE_ESQ);
+            EXPECT_NEAR(l->interpolaParede(r.y), c.esperado, 0.5);
         }
     }
 }

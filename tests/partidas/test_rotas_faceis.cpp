@@ -4,6 +4,7 @@
 // oxygen.
 #include <gtest/gtest.h>
 
+#include "apoio/passos.h"
 #include "apoio/roteiros_partes.h"
 
 // Easy part 1: down from block 5's checkpoint, left through 4 over the beam,
@@ -12,7 +13,7 @@ TEST(RotasFaceis, ParteFacil1) {
     Rota r(0.1, 0.25, 0.25, BLOCO_F1_2, 120, 10, ESTADO_PAREDE, 1);
     rotaFacil1(r);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
+    EXPECT_TRUE(naParedeOuGolpeando(r.p())) << r.onde();
     r.relata("easy part 1");
     EXPECT_TRUE(r.salvaAtlas("facil1"));
 }
@@ -23,7 +24,7 @@ TEST(RotasFaceis, ParteFacil2) {
     Rota r(0.5, 0.75, 0.25, BLOCO_F2_1, 120, 10, ESTADO_PAREDE, 1);
     rotaFacil2(r);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
+    EXPECT_TRUE(naParedeOuGolpeando(r.p())) << r.onde();
     r.relata("easy part 2");
     EXPECT_TRUE(r.salvaAtlas("facil2"));
 }
@@ -34,7 +35,7 @@ TEST(RotasFaceis, ParteFacil3) {
     Rota r(0.9, 0.25, 0.25, BLOCO_F3_1, 120, 10, ESTADO_PAREDE, 1);
     rotaFacil3(r);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(estaNaParede(r.p())) << r.onde();
+    EXPECT_TRUE(naParedeOuGolpeando(r.p())) << r.onde();
     r.relata("easy part 3");
     EXPECT_TRUE(r.salvaAtlas("facil3"));
 }
@@ -53,11 +54,14 @@ TEST(RotasFaceis, AQuedaDoFimDoTutorial) {
             SCOPED_TRACE(testing::Message() << "block " << c.bloco << " x " << x);
             Rota r(c.facil, 0.25, 0.25, c.bloco, x, 22.1 / 3, ESTADO_CAINDO, 1);
             r.p().vely = 0;
-            ASSERT_TRUE(r.segura(nada(), [](const Protagonista& p) { return p.estado != ESTADO_CAINDO; }, 400)) << r.onde();
-            ASSERT_TRUE(r.firma()) << r.onde();
-            // Whatever broke under him has dropped him by now.
-            r.espera(200);
-            ASSERT_TRUE(r.firma()) << r.onde();
+            r.percorre({{"the landing", sempreAs(nada()),
+                         [](const Protagonista& p) { return p.estado != ESTADO_CAINDO; }, 400},
+                        firma("on his feet"),
+                        // Whatever broke under him has dropped him by now.
+                        esperaQuadros("whatever broke under him", 200),
+                        firma("on his feet again")},
+                       cadaPassoUmQuadroAoMenos(), "the fall at the tutorial's end");
+            if (HasFatalFailure()) return;
             EXPECT_TRUE(r.vivo()) << r.onde();
             EXPECT_EQ(r.bloco(), c.bloco);
             EXPECT_LT(r.p().posy, 200) << r.onde();

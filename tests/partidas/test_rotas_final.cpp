@@ -11,7 +11,7 @@
 #include "apoio/alpinista.h"
 #include "apoio/comum.h"
 #include "apoio/roteiros_partes.h"
-#include "apoio/trechos.h"
+#include "apoio/passos.h"
 #include "climbers/protagonista.h"
 #include "level/blocos.h"
 #include "level/fase.h"
@@ -95,49 +95,27 @@ TEST(RotaFinal, GaleriaLateralAteABeiraDoPatamar) {
     AlpinistaTeste t(&f, BLOCO_E_7, 200, 230, ESTADO_PISO, QUADRO_ROTA_MS);
     t.p().direcao = 1;
     Rota r(t, f);
-    const std::vector<Trecho> galeria = {
+    const std::vector<Passo> galeria = {
         {"east into the gallery of 67", [](Protagonista& p, int) { return andaRumoA(p, p.blocoAtual() == BLOCO_E_8 ? 97 : 500); },
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_8 && emPe(p) && p.posx > 94; }, 70 * 20},
-        {"lowered onto the step's face", desceDaBorda, agarradoNaParede, 70 * 5},
+        {"lowered onto the step's face", desceDaBorda, seguraParede, 70 * 5},
         {"down the step",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.baixo = agarradoNaParede(p);
-             return e;
-         },
+         desceNaParede,
          [](Protagonista& p) { return emPe(p) && p.posy > 270; }, 70 * 10},
         {"east until the wall stops him",
-         [](Protagonista&, int) {
-             Entrada e;
-             e.dir = true;
-             return e;
-         },
+         sempreAs(soDir()),
          [](Protagonista& p) { return p.estado == ESTADO_PISO && p.direcao == 1 && p.posx > 215; }, 70 * 10},
         {"onto the wall with the axe",
-         [](Protagonista& p, int q) {
-             Entrada e;
-             e.acao = emPe(p) && (q / 4) % 2 == 0;
-             return e;
-         },
-         agarradoNaParede, 70 * 5},
+         machadadasDePe,
+         seguraParede, 70 * 5},
         {"up the wall and over onto the ledge",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.cima = agarradoNaParede(p);
-             return e;
-         },
+         sobeNaParede,
          [](Protagonista& p) { return emPe(p) && p.posy < 70; }, 70 * 20},
         {"west to the ledge's brink",
-         [](Protagonista&, int) {
-             Entrada e;
-             e.esq = true;
-             return e;
-         },
+         sempreAs(soEsq()),
          [](Protagonista& p) { return emPe(p) && p.posx < 249; }, 70 * 10},
     };
-    int quadros = 0;
-    double menor = 1.0;
-    percorre(r, galeria, quadros, menor);
+    r.percorre(galeria, cadaPassoUmQuadroAoMenos(), "side gallery of 67 to the ledge's brink");
     if (testing::Test::HasFatalFailure()) return;
     // Two more seconds walking west: the stop keeps him on the ledge.
     const std::vector<QuadroTraco> depois = t.roda(140, sempre(soEsq()));
@@ -151,41 +129,21 @@ TEST(RotaFinal, GaleriaLateralAteABeiraDoPatamar) {
     // axe across the chimney to its west wall, the ledge at its top, the
     // long beam over the spikes and back: stepping off the beam at its east
     // end he is held at x 287, on the ledge, not short of it.
-    const std::vector<Trecho> caverna = {
+    const std::vector<Passo> caverna = {
         {"east until the wall over the ledge stops him",
-         [](Protagonista&, int) {
-             Entrada e;
-             e.dir = true;
-             return e;
-         },
+         sempreAs(soDir()),
          [](Protagonista& p) { return p.estado == ESTADO_PISO && p.direcao == 1 && p.posx > 325; }, 70 * 10},
         {"onto that wall with the axe",
-         [](Protagonista& p, int q) {
-             Entrada e;
-             e.acao = emPe(p) && (q / 4) % 2 == 0;
-             return e;
-         },
-         agarradoNaParede, 70 * 5},
+         machadadasDePe,
+         seguraParede, 70 * 5},
         {"up into 64, beside the chimney's west wall",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.cima = agarradoNaParede(p);
-             return e;
-         },
-         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_5 && agarradoNaParede(p) && p.posy < 200; }, 70 * 20},
+         sobeNaParede,
+         [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_5 && seguraParede(p) && p.posy < 200; }, 70 * 20},
         {"across the chimney with the axe",
-         [](Protagonista& p, int q) {
-             Entrada e;
-             e.acao = agarradoNaParede(p) && (q / 4) % 2 == 0;
-             return e;
-         },
-         [](Protagonista& p) { return agarradoNaParede(p) && p.direcao == -1; }, 70 * 5},
+         machadadasNaParede,
+         [](Protagonista& p) { return seguraParede(p) && p.direcao == -1; }, 70 * 5},
         {"up the west wall onto the ledge",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.cima = agarradoNaParede(p);
-             return e;
-         },
+         sobeNaParede,
          [](Protagonista& p) { return emPe(p) && p.posy < 150; }, 70 * 20},
         {"a rest on the ledge", descansa, [](Protagonista& p) { return p.stamina > 0.97; }, 70 * 10},
         {"west over the long beam", [](Protagonista& p, int) { return andaRumoA(p, 193); },
@@ -194,12 +152,10 @@ TEST(RotaFinal, GaleriaLateralAteABeiraDoPatamar) {
         {"back east over the beam", [](Protagonista& p, int) { return andaRumoA(p, 300); },
          [](Protagonista& p) { return emPe(p) && p.posx > 286; }, 70 * 20},
     };
-    percorre(r, caverna, quadros, menor);
+    r.percorre(caverna, cadaPassoUmQuadroAoMenos(), "on up into the cave of 64");
     if (testing::Test::HasFatalFailure()) return;
     EXPECT_EQ(t.p().blocoAtual(), BLOCO_E_5);
     EXPECT_GE(t.p().posx, 287);
-    std::printf("[ route    ] side gallery and the cave of 64: %.1f s, lowest oxygen %.2f\n",
-                quadros * QUADRO_ROTA_MS / 1000.0, menor);
 }
 
 // The way round the ice floor: from the gallery floor at the foot of 63's
@@ -229,49 +185,29 @@ TEST(RotaFinal, PelaFendaAte72EDeVolta) {
     AlpinistaTeste t(&f, BLOCO_E_9, 159, 57, ESTADO_PISO, QUADRO_ROTA_MS);
     t.p().direcao = -1;
     Rota r(t, f);
-    const std::vector<Trecho> fenda = {
-        {"lowered onto the slab", desceDaBorda, agarradoNaParede, 70 * 5},
+    const std::vector<Passo> fenda = {
+        {"lowered onto the slab", desceDaBorda, seguraParede, 70 * 5},
         {"down the slab past the crevasse's lip, off its foot onto the ledge of 72",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.baixo = agarradoNaParede(p);
-             return e;
-         },
+         desceNaParede,
          [](Protagonista& p) {
-             return p.blocoAtual() == BLOCO_E_13 && !agarradoNaParede(p) && p.estado != ESTADO_CAINDO && p.posy > 140;
+             return p.blocoAtual() == BLOCO_E_13 && !seguraParede(p) && p.estado != ESTADO_CAINDO && p.posy > 140;
          },
          70 * 40},
         {"west until the face stops him",
-         [](Protagonista&, int) {
-             Entrada e;
-             e.esq = true;
-             return e;
-         },
+         sempreAs(soEsq()),
          [](Protagonista& p) { return p.estado == ESTADO_PISO && p.direcao == -1 && p.posx < 100; }, 70 * 10},
         {"onto the face with the axe",
-         [](Protagonista& p, int q) {
-             Entrada e;
-             e.acao = emPe(p) && (q / 4) % 2 == 0;
-             return e;
-         },
-         agarradoNaParede, 70 * 5},
+         machadadasDePe,
+         seguraParede, 70 * 5},
         {"up the face into 68, onto the floor where the companion lies",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.cima = agarradoNaParede(p);
-             return e;
-         },
+         sobeNaParede,
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posy < 290; }, 70 * 30},
         {"west to him", [](Protagonista& p, int) { return andaRumoA(p, 40); },
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_9 && emPe(p) && p.posx < 74; }, 70 * 10},
     };
-    int quadros = 0;
-    double menor = 1.0;
-    percorre(r, fenda, quadros, menor);
+    r.percorre(fenda, cadaPassoUmQuadroAoMenos(), "down the crevasse into 72 and back up");
     if (HasFatalFailure()) return;
     EXPECT_FALSE(t.p().morreu);
-    std::printf("[ route    ] down the crevasse into 72 and back up: %.1f s, lowest oxygen %.2f\n",
-                quadros * QUADRO_ROTA_MS / 1000.0, menor);
 }
 
 TEST(RotaFinal, DaBeiraDe72AosEspinhosDe73) {
@@ -281,21 +217,17 @@ TEST(RotaFinal, DaBeiraDe72AosEspinhosDe73) {
     AlpinistaTeste t(&f, BLOCO_E_13, 150, 150, ESTADO_PISO, QUADRO_ROTA_MS);
     t.p().direcao = 1;
     Rota r(t, f);
-    const std::vector<Trecho> poco = {
+    const std::vector<Passo> poco = {
         {"east to the brink over the shaft", [](Protagonista& p, int) { return andaRumoA(p, 194); },
          [](Protagonista& p) { return emPe(p) && p.posx > 190; }, 70 * 10},
-        {"lowered onto the shaft's wall", desceDaBorda, agarradoNaParede, 70 * 5},
+        {"lowered onto the shaft's wall", desceDaBorda, seguraParede, 70 * 5},
         {"down the shaft into 73, until its wall gives out over the spikes",
-         [](Protagonista& p, int) {
-             Entrada e;
-             e.baixo = agarradoNaParede(p);
-             return e;
-         },
+         desceNaParede,
          [](Protagonista& p) { return p.blocoAtual() == BLOCO_E_14 && p.morreu; }, 70 * 40},
     };
-    int quadros = 0;
-    double menor = 1.0;
-    percorre(r, poco, quadros, menor);
+    ComoPercorrer como = cadaPassoUmQuadroAoMenos();
+    como.terminaNaMorte = true;
+    r.percorre(poco, como, "from the brink of 72 to the spikes of 73");
     if (HasFatalFailure()) return;
     // He lies on the spikes at the bottom of 73, not on the way down.
     EXPECT_GT(t.p().posy, 240);
