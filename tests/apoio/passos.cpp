@@ -10,15 +10,21 @@ Passo andaAte(const std::string& nome, bool paraDireita, double x) {
             [paraDireita, x](const Protagonista& p) { return paraDireita ? p.posx >= x : p.posx <= x; }};
 }
 
+namespace {
+// On a beam, up or down pulls the balance marker back toward the middle.
+void seEquilibra(const Protagonista& p, Entrada& e) {
+    if (!naViga(p)) return;
+    if (p.equilibrio_posx > 0)
+        e.cima = true;
+    else
+        e.baixo = true;
+}
+}  // namespace
+
 std::function<Entrada(Protagonista&, int)> equilibrando(Entrada andar) {
     return [andar](const Protagonista& p, int) {
         Entrada e = andar;
-        if (naViga(p)) {
-            if (p.equilibrio_posx > 0)
-                e.cima = true;
-            else
-                e.baixo = true;
-        }
+        seEquilibra(p, e);
         return e;
     };
 }
@@ -106,12 +112,7 @@ Entrada andaRumoA(const Protagonista& p, double x) {
     Entrada e;
     if (p.posx > x + 2) e.esq = true;
     if (p.posx < x - 2) e.dir = true;
-    if (naViga(p)) {
-        if (p.equilibrio_posx > 0)
-            e.cima = true;
-        else
-            e.baixo = true;
-    }
+    seEquilibra(p, e);
     return e;
 }
 
