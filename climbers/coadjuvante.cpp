@@ -143,10 +143,7 @@ void Coadjuvante::atualizaMotor() {
         if (posy > FUNDO) {
             estado = ESTADO_DESATIVADO;
         } else if (!linhaGuia) {
-            if (vely < VEL_QUEDA_MAX) {
-                vely += GRAVIDADE * RLG_dt;
-                if (vely >= VEL_QUEDA_MAX) vely = VEL_QUEDA_MAX;
-            }
+            aceleraQueda(vely);
             posyAnt = posy;
             posy += vely * RLG_dt;
             posx -= DERIVA_QUEDA * RLG_dt;

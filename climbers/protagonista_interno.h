@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "climbers/corpo.h"
 #include "climbers/protagonista.h"
 #include "frame/controles.h"
 
@@ -28,6 +29,12 @@ inline bool soEsquerda() { return esquerda() && !direita(); }
 const double PISO_NENHUM = NADA_ABAIXO;
 const double PAREDE_NENHUMA_ESQ = NADA_A_ESQUERDA;
 const double PAREDE_NENHUMA_DIR = NADA_A_DIREITA;
+
+// One frame of a fall for either climber: faster by gravity, up to the top speed.
+inline void aceleraQueda(double& vely) {
+    if (vely < VEL_QUEDA_MAX) vely += GRAVIDADE * RLG_dt;
+    if (vely >= VEL_QUEDA_MAX) vely = VEL_QUEDA_MAX;
+}
 
 // The millisecond clock, as the stamps hold it.
 inline unsigned int agoraMs() { return static_cast<unsigned int>(RLG_elapsed_time); }

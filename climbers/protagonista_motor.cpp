@@ -59,8 +59,7 @@ void Protagonista::passoAndar(double velocidade, int sentido) {
 }
 
 void Protagonista::passoGravidade() {
-    if (vely < VEL_QUEDA_MAX) vely += GRAVIDADE * RLG_dt;
-    if (vely >= VEL_QUEDA_MAX) vely = VEL_QUEDA_MAX;
+    aceleraQueda(vely);
     posyAnt = posy;
     posy += vely * RLG_dt;
 }

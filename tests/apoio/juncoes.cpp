@@ -280,6 +280,34 @@ std::string sufixoEstado(const LinhaTabelaBlocos& linha, const EstadoCondicoes& 
     return s;
 }
 
+double alturaDaEntrada(const EntradaLinha& piso, double x) {
+    for (size_t i = 0; i + 1 < piso.pontos.size(); ++i) {
+        const PontoBloco& a = piso.pontos[i];
+        const PontoBloco& b = piso.pontos[i + 1];
+        if (x >= a.x && x <= b.x) return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return NADA_ABAIXO;
+}
+
+double xDaEntrada(const EntradaLinha& parede, double y) {
+    for (size_t i = 0; i + 1 < parede.pontos.size(); ++i) {
+        const PontoBloco& a = parede.pontos[i];
+        const PontoBloco& b = parede.pontos[i + 1];
+        if (y >= a.y && y <= b.y) return a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+    }
+    return NADA_A_DIREITA;
+}
+
+void poeEstadoNoMapa(Fase& fase, const EstadoCondicoes& e) {
+    fase.temParedeFalsa = e.temParedeFalsa;
+    fase.chaveUsada = e.chaveUsada;
+    fase.chaveDisponivel = !e.chaveUsada;
+    fase.escada1Usada = e.escada1Usada;
+    fase.escada1Disponivel = !e.escada1Usada;
+    fase.escada2Usada = e.escada2Usada;
+    fase.escada2Disponivel = !e.escada2Usada;
+}
+
 bool naRocha(const std::vector<const EntradaLinha*>& entradas, double x, double y) {
     for (const EntradaLinha* e : entradas) {
         if (e->tipo != LC_TIPO_POLIGONO_1) continue;

@@ -58,6 +58,16 @@ std::vector<std::string> faltasDaJuncao(const std::vector<const EntradaLinha*>& 
 // Whether (x, y) lies inside one of the rock outlines built (even-odd rule).
 bool naRocha(const std::vector<const EntradaLinha*>& entradas, double x, double y);
 
+// The height of a floor-like entry at x, and the x of a wall entry at y,
+// between their points (both ends included); NADA_ABAIXO or NADA_A_DIREITA
+// off the entry.
+double alturaDaEntrada(const EntradaLinha& piso, double x);
+double xDaEntrada(const EntradaLinha& parede, double y);
+
+// The map's flags as a state of a block's conditions gives them; an item
+// already used no longer lies where it is found. The ice is each cell's own.
+void poeEstadoNoMapa(Fase& fase, const EstadoCondicoes& e);
+
 // What is wrong with a side that no block continues: rock over the whole
 // edge and no collision line across it.
 std::vector<std::string> faltasDoLadoFechado(const std::vector<const EntradaLinha*>& entradas, LadoBloco lado);

@@ -298,20 +298,6 @@ TEST(PontosDasPartes, ResumoDasLinhasFaceisEMedias) {
     }
 }
 
-namespace {
-
-// The height of a floor-like entry at x, between its points.
-double alturaNaLinha(const EntradaLinha& l, double x) {
-    for (size_t i = 0; i + 1 < l.pontos.size(); ++i) {
-        const PontoBloco& a = l.pontos[i];
-        const PontoBloco& b = l.pontos[i + 1];
-        if (x >= a.x && x <= b.x) return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-    }
-    return NADA_ABAIXO;
-}
-
-}  // namespace
-
 // Where he walks or stands upright the drawn rock leaves room over his head:
 // the tallest frame of his standing figure reaches 49 px above his feet, and
 // his head is about 16 px wide. Sampled every 2 px along the floor (or ice)
@@ -353,7 +339,7 @@ TEST(PontosDasPartes, RochaDesenhadaNaoPassaPelaCabeca) {
                 continue;
             }
             for (double x = c.de; x <= c.ate; x += 2) {
-                const double pe = alturaNaLinha(*chao, x);
+                const double pe = alturaDaEntrada(*chao, x);
                 for (double dx : {-MEIA_CABECA, 0.0, MEIA_CABECA})
                     for (double h = 6; h <= ALTURA; h += 4.3)
                         EXPECT_FALSE(naRocha(entradas, x + dx, pe - h))

@@ -66,11 +66,10 @@ struct MapaNoEstado {
     Fase fase;
     MapaNoEstado(const Lugar& l, const EstadoCondicoes& e) {
         fase.gera(l.mapa.facil, l.mapa.media, l.mapa.dificil);
-        fase.temParedeFalsa = e.temParedeFalsa;
-        fase.chaveUsada = e.chaveUsada;
-        fase.escada1Usada = e.escada1Usada;
-        fase.escada2Usada = e.escada2Usada;
-        fase.temGelo[fase.encontra(l.bloco, true)][fase.encontra(l.bloco, false)] = e.carregaGelo;
+        poeEstadoNoMapa(fase, e);
+        short coluna, linha;
+        fase.celulaDe(l.bloco, coluna, linha);
+        fase.temGelo[coluna][linha] = e.carregaGelo;
     }
 };
 
@@ -102,22 +101,6 @@ std::vector<const EntradaLinha*> linhasDoTipo(const Lugar& l, const EstadoCondic
     for (const EntradaLinha* en : entradasConstruidas(tabelaBlocos[l.bloco], e))
         if (!en->enfeite && std::find(tipos.begin(), tipos.end(), en->tipo) != tipos.end()) r.push_back(en);
     return r;
-}
-
-double alturaEm(const EntradaLinha& piso, double x) {
-    for (size_t i = 1; i < piso.pontos.size(); ++i) {
-        const PontoBloco &a = piso.pontos[i - 1], &b = piso.pontos[i];
-        if (x >= a.x && x < b.x) return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-    }
-    return NADA_ABAIXO;
-}
-
-double xDaParede(const EntradaLinha& parede, double y) {
-    for (size_t i = 1; i < parede.pontos.size(); ++i) {
-        const PontoBloco &a = parede.pontos[i - 1], &b = parede.pontos[i];
-        if (y >= a.y && y < b.y) return a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-    }
-    return NADA_A_DIREITA;
 }
 
 // The long steps found, one text per block, state, move and landing place,
@@ -187,7 +170,7 @@ std::vector<double> lugaresNoPiso(const EntradaLinha& piso) {
 void desceDaBeira(const Lugar& l, const EstadoCondicoes& e, unsigned int ms, Relatorio& r) {
     for (const EntradaLinha* piso : linhasDoTipo(l, e, {LC_TIPO_PISO})) {
         for (double x : lugaresNoPiso(*piso)) {
-            const double y = alturaEm(*piso, x);
+            const double y = alturaDaEntrada(*piso, x);
             if (y == NADA_ABAIXO || y < 1 || y > 299) continue;
             MapaNoEstado m(l, e);
             AlpinistaTeste t(&m.fase, l.bloco, x, y, ESTADO_PISO, ms);
@@ -217,7 +200,7 @@ void sobeAParede(const Lugar& l, const EstadoCondicoes& e, unsigned int ms, Rela
         const double topo = std::max(1.0, parede->pontos.front().y);
         double y = std::min(299.0, parede->pontos.back().y - 1);
         while (y > topo) {
-            const double x = xDaParede(*parede, y);
+            const double x = xDaEntrada(*parede, y);
             // Only where he can hang: his feet and his middle in the open beside the wall,
             // not in a stub of wall that runs on under a floor.
             const double lado = esq ? 4 : -4;
@@ -244,22 +227,19 @@ void sobeAParede(const Lugar& l, const EstadoCondicoes& e, unsigned int ms, Rela
     }
 }
 
+// One move tried in every placed block, in every state, at every frame time.
+using Movimento = void (*)(const Lugar&, const EstadoCondicoes&, unsigned int, Relatorio&);
+void confereEmTudo(Movimento movimento) {
+    Relatorio r;
+    for (const Lugar& l : blocosColocados())
+        for (const EstadoCondicoes& e : estadosDaLinha(l.bloco))
+            for (unsigned int ms : QUADROS_MS) movimento(l, e, ms, r);
+    EXPECT_GT(r.tentativas, 0);
+    EXPECT_TRUE(r.faltas.empty()) << r.texto();
+}
+
 }  // namespace
 
-TEST(SemAtalho, DaBeiraDoPisoParaAParedeEDeVolta) {
-    Relatorio r;
-    for (const Lugar& l : blocosColocados())
-        for (const EstadoCondicoes& e : estadosDaLinha(l.bloco))
-            for (unsigned int ms : QUADROS_MS) desceDaBeira(l, e, ms, r);
-    EXPECT_GT(r.tentativas, 0);
-    EXPECT_TRUE(r.faltas.empty()) << r.texto();
-}
+TEST(SemAtalho, DaBeiraDoPisoParaAParedeEDeVolta) { confereEmTudo(desceDaBeira); }
 
-TEST(SemAtalho, CadaParedeAteOTopo) {
-    Relatorio r;
-    for (const Lugar& l : blocosColocados())
-        for (const EstadoCondicoes& e : estadosDaLinha(l.bloco))
-            for (unsigned int ms : QUADROS_MS) sobeAParede(l, e, ms, r);
-    EXPECT_GT(r.tentativas, 0);
-    EXPECT_TRUE(r.faltas.empty()) << r.texto();
-}
+TEST(SemAtalho, CadaParedeAteOTopo) { confereEmTudo(sobeAParede); }

@@ -16,6 +16,7 @@
 #include "level/blocos.h"
 #include "level/fase.h"
 #include "level/regrasblocos.h"
+#include "apoio/juncoes.h"
 #include "apoio/visita.h"
 
 namespace {
@@ -118,13 +119,7 @@ private:
     void poeNoBloco(short b, const EstadoCondicoes& e) {
         Fase& fase = _G_unicaFase;
         if (!mapaCom(b)) fase.gera(0.1, 0.1, 0.1);  // drawn in some cell: no props of its own
-        fase.temParedeFalsa = e.temParedeFalsa;
-        fase.chaveUsada = e.chaveUsada;
-        fase.chaveDisponivel = !e.chaveUsada;
-        fase.escada1Usada = e.escada1Usada;
-        fase.escada1Disponivel = !e.escada1Usada;
-        fase.escada2Usada = e.escada2Usada;
-        fase.escada2Disponivel = !e.escada2Usada;
+        poeEstadoNoMapa(fase, e);
         Protagonista& o = olek();
         // A block no map places (17, 18) is drawn in the first cell, 0, 0.
         short coluna, linha;
